@@ -2,10 +2,16 @@
 PRESET ?= dev
 JOBS   ?= $(shell nproc)
 
-.PHONY: test setup configure build
+.PHONY: test bench setup configure build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# Benchmarks always run on the optimised build.
+bench: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target ferrox_bench
+	build/release/ferrox_bench $(BENCH_ARGS)
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)

@@ -9,17 +9,34 @@ if(FERROX_SANITIZE)
     target_link_options(ferrox_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# A module of the game: every .cpp below its folder, headers found from src/.
-function(ferrox_module name dir)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
+# A library made of every .cpp below the given folders of src/; headers are found from src/.
+function(ferrox_library name)
+    set(sources "")
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
+    if(NOT sources)
+        # A library whose code is all in headers still needs one object to be a static library.
+        set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp")
+        file(WRITE "${placeholder}" "// generated: ${name} has no source files yet\n")
+        set(sources "${placeholder}")
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ferrox_options)
 endfunction()
 
-# The tests of one module: every .cpp below tests/<dir>, one binary, each case a ctest test.
-function(ferrox_tests name dir)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
+# A test binary made of every .cpp below the given folders of tests/; each case is a ctest test.
+function(ferrox_tests name dirs)
+    set(sources "")
+    foreach(dir IN LISTS dirs)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ferrox_test_support ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -1,0 +1,41 @@
+// What a frame costs the engine itself, with many components that have nothing
+// to do each frame (a wall of cubes) and a few that do.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/core/Engine.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+class Idle : public Veltra::Component {};
+
+class Ticking : public Veltra::Component {
+public:
+    void Update() override { ++ticks; }
+    int ticks = 0;
+};
+
+void BM_FrameWithIdleComponents(benchmark::State& state) {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    Veltra::Engine engine(options);
+    Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
+    for (int i = 0; i < state.range(0); ++i) scene.CreateObject("Cube").AddComponent<Idle>();
+    for (int i = 0; i < state.range(1); ++i) scene.CreateObject("Actor").AddComponent<Ticking>();
+    engine.StepFrame(1.0f / 60.0f);
+
+    Ferrox::Bench::AllocationScope allocations;
+    for (auto _ : state) engine.StepFrame(1.0f / 60.0f);
+    allocations.Report(state);
+}
+BENCHMARK(BM_FrameWithIdleComponents)
+    ->ArgNames({"idle", "ticking"})
+    ->Args({0, 100})
+    ->Args({50000, 100})
+    ->Args({50000, 1000})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// What the command line says for every command: where the game keeps its files
+// and which seed makes the run repeatable.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/Engine.h"
+
+namespace Ferrox {
+
+struct AppOptions {
+    std::filesystem::path dataDir;      // empty: the platform's data folder
+    std::optional<std::uint64_t> seed;  // empty: a new seed every run
+
+    // The data folder a run uses.
+    std::filesystem::path ResolvedDataDir() const;
+    // The seed a run uses: --seed, or one drawn from the clock.
+    std::uint64_t ResolvedSeed() const;
+    Veltra::EngineOptions ToEngineOptions() const;
+};
+
+}  // namespace Ferrox

@@ -1,0 +1,50 @@
+// The ferrox command: the game, its headless runner and its tools.
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "app/AppOptions.h"
+#include "platform/system/ApplicationInfo.h"
+#include "platform/system/ConsoleLogSink.h"
+
+namespace {
+
+int RunInfo(const Ferrox::AppOptions& options) {
+    const Veltra::ApplicationInfo info(options.ResolvedDataDir());
+    fmt::print("{} {} (build {})\n", info.ProductName(), info.Version(), info.BuildId());
+    fmt::print("Engine:      {}\n", info.EngineVersion());
+    fmt::print("Platform:    {} ({})\n", info.Platform(), info.IsMobilePlatform() ? "mobile" : "desktop");
+    fmt::print("Data folder: {}\n", info.DataPath().string());
+    if (options.seed)
+        fmt::print("Seed:        {} (from --seed)\n", *options.seed);
+    else
+        fmt::print("Seed:        new each run (--seed N repeats a run)\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Veltra::ConsoleLogSink console(Veltra::LogType::Warning);
+    const Veltra::ApplicationInfo about;
+
+    CLI::App app{about.ProductName() + ": a side-view mecha shooter.", "ferrox"};
+    app.set_version_flag("--version", about.ProductName() + " " + about.Version());
+
+    Ferrox::AppOptions options;
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file, settings and logs")
+        ->envname("FERROX_DATA_DIR");
+    app.add_option("--seed", options.seed, "Seed of the random numbers, to repeat a run exactly");
+
+    CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+
+    if (info->parsed()) return RunInfo(options);
+    fmt::print(stderr, "ferrox: no command given. Run with --help to see the commands.\n");
+    return 2;
+}

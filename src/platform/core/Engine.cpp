@@ -1,0 +1,87 @@
+#include "platform/core/Engine.h"
+
+#include <cassert>
+
+#include "platform/system/DataFolder.h"
+#include "platform/system/Log.h"
+
+namespace Veltra {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(const EngineOptions& options)
+    : random_(options.seed),
+      routines_(time_),
+      world_(routines_),
+      scenes_(world_),
+      templates_(world_),
+      application_(options.dataPath.empty() ? DataFolder::ResolveFromEnvironment() : options.dataPath) {
+    assert(!current_ && "Engine: only one engine may exist at a time");
+    current_ = this;
+    application_.SetMobilePlatform(options.mobilePlatform);
+}
+
+Engine::~Engine() {
+    Shutdown();
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current_ && "Engine::Current(): no engine exists; create one first");
+    return *current_;
+}
+
+bool Engine::Exists() { return current_ != nullptr; }
+
+Settings& Engine::GetSettings() {
+    if (!settings_) settings_ = std::make_unique<Settings>(application_.DataPath() / SettingsFileName);
+    return *settings_;
+}
+
+// The frame, in order. Everything the engine does each frame happens here.
+void Engine::StepFrame(float deltaSeconds) {
+    time_.BeginFrame(deltaSeconds);
+
+    // 1. Input: this frame's touches and keys.
+    input_.BeginFrame(inputSource_);
+
+    // 2. Scenes: a background load that is read and allowed becomes the active
+    //    scene. No game code is running, so the scene it replaces goes at once.
+    if (scenes_.PendingLoadCount() > 0) {
+        scenes_.Update();
+        world_.RunDestruction();
+    }
+
+    // 3. Start: components woken since the last frame, before any frame call.
+    world_.RunStarts();
+
+    // 4. Fixed steps: as many as game time calls for (physics steps here too).
+    while (time_.NextFixedStep()) world_.RunFixedUpdates();
+    time_.EndFixedSteps();
+
+    // 5. Frame calls.
+    world_.RunUpdates();
+    world_.RunLateUpdates();
+
+    // 6. Timed routines whose wait is over.
+    routines_.Tick();
+
+    // 7. Destruction: everything destroyed during the frame goes now.
+    world_.RunDestruction();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    world_.SendApplicationPause(paused);
+    if (paused && settings_) settings_->Save();
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    world_.SendApplicationQuit();
+    if (settings_) settings_->Save();
+    world_.DestroyEverything();
+    routines_.StopEverything();
+}
+
+}  // namespace Veltra

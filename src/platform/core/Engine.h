@@ -1,0 +1,91 @@
+#pragma once
+// The engine: owns time, input, random numbers, scenes, templates, routines and
+// the application's information, and runs one frame at a time in a fixed order
+// (Engine.cpp, StepFrame).
+//
+// One engine exists at a time; game code reaches it through Engine::Current().
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TemplateLibrary.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/system/ApplicationInfo.h"
+#include "platform/system/Settings.h"
+
+namespace Veltra {
+
+class InputSource;
+
+struct EngineOptions {
+    // Where the game keeps its files; empty: resolved from the environment.
+    std::filesystem::path dataPath;
+    std::uint64_t seed = Random::DefaultSeed;
+    bool mobilePlatform = false;
+};
+
+class Engine {
+public:
+    // The name of the settings file in the data folder.
+    static constexpr const char* SettingsFileName = "settings.json";
+
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that exists now. Asserts when there is none.
+    static Engine& Current();
+    static bool Exists();
+
+    Time& GetTime() { return time_; }
+    Input& GetInput() { return input_; }
+    Random& GetRandom() { return random_; }
+    World& GetWorld() { return world_; }
+    SceneManager& GetScenes() { return scenes_; }
+    TemplateLibrary& GetTemplates() { return templates_; }
+    RoutineScheduler& GetRoutines() { return routines_; }
+    ApplicationInfo& GetApplication() { return application_; }
+    // Opened from the data folder on first use.
+    Settings& GetSettings();
+
+    // Where input comes from; nullptr: no input. The source must outlive its use.
+    void SetInputSource(InputSource* source) { inputSource_ = source; }
+
+    // Runs one frame that lasted deltaSeconds of real time.
+    void StepFrame(float deltaSeconds);
+
+    // Sent to the background (true) or back (false). Going to the background
+    // also saves the settings, as a phone may end the game without another word.
+    void SendApplicationPause(bool paused);
+    // Asks the loop to end after the current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // Application quit: tells every component, saves the settings and destroys
+    // every scene. Runs once; the destructor calls it too.
+    void Shutdown();
+
+private:
+    static Engine* current_;
+
+    Time time_;
+    Input input_;
+    Random random_;
+    RoutineScheduler routines_;
+    World world_;
+    SceneManager scenes_;
+    TemplateLibrary templates_;
+    ApplicationInfo application_;
+    std::unique_ptr<Settings> settings_;
+    InputSource* inputSource_ = nullptr;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace Veltra

@@ -1,0 +1,42 @@
+#pragma once
+// Liveness of engine objects.
+//
+// Every engine object (scene object or component) takes a slot here when it is
+// created. Destroying it empties the slot and bumps the slot's generation, so a
+// handle that remembers (index, generation) can tell for certain that its object
+// is gone, even after the slot has been reused. Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+namespace Veltra {
+
+class Object;
+
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 never names a live object
+
+    bool IsNull() const { return generation == 0; }
+    friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+class ObjectTable {
+public:
+    static ObjectId Acquire(Object* object);
+    static void Release(ObjectId id);
+    static bool IsAlive(ObjectId id);
+    static Object* Get(ObjectId id);
+    // Objects alive right now, for leak checks in tests.
+    static std::size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+        std::uint32_t nextFree = 0;
+    };
+    static std::vector<Slot>& Slots();
+};
+
+}  // namespace Veltra

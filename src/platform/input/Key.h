@@ -1,0 +1,77 @@
+#pragma once
+
+namespace Veltra {
+
+// The keys the game and its debug aids read. Layout-independent: a key is named by
+// its place on a US keyboard, whatever character it types on another layout.
+// Plus is the key that types '+' (the '=' key of the main row, or the keypad's),
+// Minus the one that types '-'; Backquote is the key left of 1.
+enum class Key {
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Escape,
+    Space,
+    Return,
+    Tab,
+    Backspace,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    LeftShift,
+    LeftControl,
+    Backquote,
+    Plus,
+    Minus,
+};
+
+// How many keys there are; a value outside [0, KeyCount) is no key.
+inline constexpr int KeyCount = static_cast<int>(Key::Minus) + 1;
+
+}  // namespace Veltra

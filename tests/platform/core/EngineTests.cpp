@@ -1,0 +1,95 @@
+// The engine as a whole: the headless loop, pause on the way out, repeatable runs.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/HeadlessLoop.h"
+#include "support/EngineFixture.h"
+
+namespace Veltra {
+namespace {
+
+using ::testing::ElementsAre;
+
+class QuitsAfter : public Component {
+public:
+    QuitsAfter(int frames, std::vector<std::string>& journal) : frames_(frames), journal_(journal) {}
+    void Update() override {
+        if (--frames_ == 0) Engine::Current().RequestQuit();
+    }
+    void OnApplicationPause(bool paused) override { journal_.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { journal_.push_back("quit"); }
+    void OnDestroy() override { journal_.push_back("destroy"); }
+
+private:
+    int frames_;
+    std::vector<std::string>& journal_;
+};
+
+class Draws : public Component {
+public:
+    explicit Draws(std::vector<int>& draws) : draws_(draws) {}
+    void Update() override { draws_.push_back(Engine::Current().GetRandom().Range(0, 1000)); }
+
+private:
+    std::vector<int>& draws_;
+};
+
+using EngineTest = Testing::EngineFixture;
+
+TEST_F(EngineTest, TheHeadlessLoopRunsUntilQuitThenPausesQuitsAndDestroys) {
+    std::vector<std::string> journal;
+    MainScene().CreateObject("Bot").AddComponent<QuitsAfter>(5, journal);
+    const std::int64_t frames = HeadlessLoop::Run(GetEngine(), {});
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(GetEngine().GetTime().FrameCount(), 5);
+    EXPECT_THAT(journal, ElementsAre("pause", "quit", "destroy"));
+}
+
+TEST_F(EngineTest, TheHeadlessLoopStopsAtItsFrameLimit) {
+    HeadlessOptions options;
+    options.maxFrames = 30;
+    options.frameSeconds = 0.1f;
+    EXPECT_EQ(HeadlessLoop::Run(GetEngine(), options), 30);
+    EXPECT_NEAR(GetEngine().GetTime().GameTime(), 3.0, 1e-6);
+}
+
+TEST_F(EngineTest, TheSameSeedGivesTheSameRun) {
+    auto run = [&] {
+        std::vector<int> draws;
+        Restart();
+        MainScene().CreateObject("Dice").AddComponent<Draws>(draws);
+        Step(20);
+        return draws;
+    };
+    const std::vector<int> first = run();
+    EXPECT_EQ(first.size(), 20u);
+    EXPECT_EQ(first, run());
+}
+
+TEST_F(EngineTest, SettingsSurviveARestart) {
+    GetEngine().GetSettings().SetInt("volume", 7);
+    GetEngine().GetSettings().SetString("name", "pilot");
+    Restart();
+    EXPECT_EQ(GetEngine().GetSettings().GetInt("volume"), 7);
+    EXPECT_EQ(GetEngine().GetSettings().GetString("name"), "pilot");
+}
+
+TEST_F(EngineTest, GoingToTheBackgroundSavesTheSettings) {
+    GetEngine().GetSettings().SetFloat("sensitivity", 0.25f);
+    GetEngine().SendApplicationPause(true);
+    const Settings reread(DataDir() / Engine::SettingsFileName);
+    EXPECT_EQ(reread.GetFloat("sensitivity"), 0.25f);
+}
+
+TEST_F(EngineTest, ALongStallCountsAsTheMaximumFrame) {
+    Step(1, 10.0f);
+    EXPECT_FLOAT_EQ(GetEngine().GetTime().DeltaTime(), Time::DefaultMaximumDeltaTime);
+    EXPECT_FLOAT_EQ(GetEngine().GetTime().UnscaledDeltaTime(), Time::DefaultMaximumDeltaTime);
+}
+
+}  // namespace
+}  // namespace Veltra
