@@ -12,6 +12,8 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(const EngineOptions& options)
     : random_(options.seed),
       routines_(time_),
+      physics_(std::make_unique<PhysicsWorld>()),
+      tweens_(std::make_unique<TweenManager>()),
       world_(routines_),
       scenes_(world_),
       templates_(world_),
@@ -55,8 +57,12 @@ void Engine::StepFrame(float deltaSeconds) {
     // 3. Start: components woken since the last frame, before any frame call.
     world_.RunStarts();
 
-    // 4. Fixed steps: as many as game time calls for (physics steps here too).
-    while (time_.NextFixedStep()) world_.RunFixedUpdates();
+    // 4. Fixed steps, as many as game time calls for: FixedUpdate, then the
+    //    physics step with its trigger calls.
+    while (time_.NextFixedStep()) {
+        world_.RunFixedUpdates();
+        physics_->Step(time_.FixedDeltaTime());
+    }
     time_.EndFixedSteps();
 
     // 5. Frame calls.
@@ -66,7 +72,10 @@ void Engine::StepFrame(float deltaSeconds) {
     // 6. Timed routines whose wait is over.
     routines_.Tick();
 
-    // 7. Destruction: everything destroyed during the frame goes now.
+    // 7. Tweens.
+    tweens_->Update(time_.DeltaTime(), time_.UnscaledDeltaTime());
+
+    // 8. Destruction: everything destroyed during the frame goes now.
     world_.RunDestruction();
 }
 

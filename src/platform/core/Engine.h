@@ -16,8 +16,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/Settings.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Veltra {
 
@@ -51,6 +53,8 @@ public:
     SceneManager& GetScenes() { return scenes_; }
     TemplateLibrary& GetTemplates() { return templates_; }
     RoutineScheduler& GetRoutines() { return routines_; }
+    PhysicsWorld& GetPhysics() { return *physics_; }
+    TweenManager& GetTweens() { return *tweens_; }
     ApplicationInfo& GetApplication() { return application_; }
     // Opened from the data folder on first use.
     Settings& GetSettings();
@@ -78,6 +82,10 @@ private:
     Input input_;
     Random random_;
     RoutineScheduler routines_;
+    // Declared before the world so that they outlive it: the last calls of
+    // bodies and tweened components reach them while the world is torn down.
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<TweenManager> tweens_;
     World world_;
     SceneManager scenes_;
     TemplateLibrary templates_;

@@ -73,6 +73,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(self));
     }
 
+    transform_.MarkChanged();
     if (worldPositionStays) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);

@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 
 namespace Veltra {
@@ -16,7 +18,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
-    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -47,6 +49,12 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 
 void Transform::Rotate(const Vector3& localEulerDegrees) {
     SetLocalRotation(localRotation_ * Quaternion::Euler(localEulerDegrees));
+}
+
+std::uint64_t Transform::HierarchyVersion() const {
+    std::uint64_t newest = 0;
+    for (const Transform* node = this; node; node = node->Parent()) newest = std::max(newest, node->version_);
+    return newest;
 }
 
 Matrix4x4 Transform::LocalMatrix() const { return Matrix4x4::TRS(localPosition_, localRotation_, localScale_); }

@@ -4,6 +4,8 @@
 // The hierarchy itself (parent, children, their order) belongs to SceneObject;
 // a transform only turns local values into world values and back.
 
+#include <cstdint>
+
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -23,11 +25,20 @@ public:
     Transform* Parent() const;
 
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        MarkChanged();
+    }
     const Quaternion& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation.Normalized();
+        MarkChanged();
+    }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        MarkChanged();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -51,6 +62,13 @@ public:
     // Rotates by Euler angles about the object's own axes.
     void Rotate(const Vector3& localEulerDegrees);
 
+    // Grows whenever this transform or one of its ancestors changes (or the
+    // object is moved to another parent), so a system that mirrors world poses
+    // (physics, rendering) can skip objects that nothing moved.
+    std::uint64_t HierarchyVersion() const;
+    // Counts a change that the setters did not see (a new parent).
+    void MarkChanged() { version_ = ++lastVersion_; }
+
     Matrix4x4 LocalMatrix() const;
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
@@ -67,6 +85,10 @@ private:
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    // Every change takes the next number of one counter shared by all
+    // transforms, so the newest change along a chain is its largest number.
+    static inline std::uint64_t lastVersion_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace Veltra

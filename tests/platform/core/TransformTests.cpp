@@ -108,3 +108,22 @@ TEST_F(TransformTest, LayersOutsideTheRangeAreRefused) {
 
 }  // namespace
 }  // namespace Veltra
+
+namespace Veltra {
+namespace {
+
+TEST_F(TransformTest, TheHierarchyVersionGrowsWithAnyChangeAlongTheChain) {
+    const std::uint64_t start = child.GetTransform().HierarchyVersion();
+    EXPECT_EQ(child.GetTransform().HierarchyVersion(), start) << "reading changes nothing";
+
+    parent.GetTransform().SetPosition({1, 2, 3});
+    const std::uint64_t afterParentMoved = child.GetTransform().HierarchyVersion();
+    EXPECT_GT(afterParentMoved, start);
+
+    SceneObject& other = MainScene().CreateObject("Other");
+    child.SetParent(&other, false);
+    EXPECT_GT(child.GetTransform().HierarchyVersion(), afterParentMoved);
+}
+
+}  // namespace
+}  // namespace Veltra
