@@ -9,20 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/HeapAllocations.h"
+
 #include "platform/core/Time.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ROUTINE_TESTS_COUNT_ALLOCATIONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROUTINE_TESTS_COUNT_ALLOCATIONS 1
-#endif
-#endif
-
-#if defined(ROUTINE_TESTS_COUNT_ALLOCATIONS)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, std::size_t),
-                                                         void (*onFree)(const volatile void*));
-#endif
 
 namespace {
 
@@ -34,29 +23,6 @@ using Veltra::WaitForSeconds;
 using Veltra::WaitForSecondsRealtime;
 using Veltra::WaitUntil;
 using Veltra::WaitWhile;
-
-std::atomic<bool> counting{false};
-std::atomic<std::size_t> allocations{0};
-
-#if defined(ROUTINE_TESTS_COUNT_ALLOCATIONS)
-void OnAllocate(const volatile void*, std::size_t) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-}
-
-void OnFree(const volatile void*) {}
-#endif
-
-// The hooks cannot be removed again, so they are installed once and stay idle unless counting.
-bool AllocationsCanBeCounted() {
-#if defined(ROUTINE_TESTS_COUNT_ALLOCATIONS)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnFree) != 0;
-    return installed;
-#else
-    return false;
-#endif
-}
 
 Routine WaitSeconds() { co_await WaitForSeconds{1000.0f}; }
 
@@ -80,7 +46,7 @@ Routine StepEachFrame(int& steps) {
 }
 
 TEST(RoutineSchedulerAllocationTest, TicksOfWaitingOrSteppingRoutinesAllocateNothing) {
-    if (!AllocationsCanBeCounted()) {
+    if (!Veltra::Testing::HeapAllocationsCanBeCounted()) {
         GTEST_SKIP() << "allocations are counted only in the AddressSanitizer build";
     }
     Time time;
@@ -94,14 +60,17 @@ TEST(RoutineSchedulerAllocationTest, TicksOfWaitingOrSteppingRoutinesAllocateNot
     scheduler.Start(nullptr, AwaitWaitingChild(flag));
     scheduler.Start(nullptr, StepEachFrame(steps));
 
-    counting = true;
-    for (int frame = 0; frame < 10; ++frame) {
-        time.BeginFrame(1.0f / 60.0f);
-        scheduler.Tick();
+    std::size_t allocated = 0;
+    {
+        const Veltra::Testing::HeapAllocationCount count;
+        for (int frame = 0; frame < 10; ++frame) {
+            time.BeginFrame(1.0f / 60.0f);
+            scheduler.Tick();
+        }
+        allocated = count.Count();
     }
-    counting = false;
 
-    EXPECT_EQ(allocations.load(), 0u);
+    EXPECT_EQ(allocated, 0u);
     EXPECT_EQ(steps, 11);
     EXPECT_EQ(scheduler.Count(), 6u);
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The customisation point for a value type that the JSON serializer cannot write by itself
+// (a reference to a scene object, say). Specialise it next to the type:
+//
+//     template <> struct General::SaveLoad::JsonCodec<Thing> {
+//         static nlohmann::ordered_json Write(const Thing& value);
+//         // On failure: return false and say why in `message` (the serializer adds the path).
+//         static bool Read(const nlohmann::ordered_json& json, Thing& value, std::string& message);
+//     };
+//
+// A codec takes precedence over the serializer's own handling of the type.
+
+#include <concepts>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace General::SaveLoad {
+
+template <typename T>
+struct JsonCodec {};
+
+template <typename T>
+concept HasJsonCodec = requires(const T& value, const nlohmann::ordered_json& json, T& out, std::string& message) {
+    { JsonCodec<T>::Write(value) } -> std::convertible_to<nlohmann::ordered_json>;
+    { JsonCodec<T>::Read(json, out, message) } -> std::same_as<bool>;
+};
+
+}  // namespace General::SaveLoad
