@@ -39,6 +39,6 @@ function(ferrox_tests name dirs)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ferrox_test_support ${ARGN} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
