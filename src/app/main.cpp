@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/SaveCommand.h"
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/ConsoleLogSink.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random numbers, to repeat a run exactly");
 
     CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
+    Ferrox::SaveCommand save(app);
 
     try {
         app.parse(argc, argv);
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     }
 
     if (info->parsed()) return RunInfo(options);
+    if (save.Parsed()) return save.Run(options);
     fmt::print(stderr, "ferrox: no command given. Run with --help to see the commands.\n");
     return 2;
 }
