@@ -21,6 +21,7 @@
 
 namespace Veltra {
 
+class Collider;
 class SceneObject;
 class Transform;
 
@@ -71,6 +72,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // A collider of this object and another one, at least one of them a trigger,
+    // started or stopped overlapping in a physics step; other is the far one.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
     friend class SceneObject;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/system/Log.h"
 
 namespace Veltra {
@@ -31,6 +32,10 @@ void SceneObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    // Colliders copy the layer into their collision filter; an in-place rewrite
+    // now lets the very next ray cast see the change.
+    for (const auto& component : components_)
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->OnLayerChanged();
 }
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {

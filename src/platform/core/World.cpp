@@ -15,6 +15,11 @@ namespace {
 // chain and stops a component that re-creates and destroys itself for ever.
 constexpr int MaxDestructionPasses = 16;
 
+void CollectComponents(SceneObject& object, std::vector<Handle<Component>>& components) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) components.emplace_back(object.GetComponentAt(i));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectComponents(object.GetChild(i), components);
+}
+
 void CollectHierarchy(SceneObject& object, std::vector<Handle<SceneObject>>& objects,
                       std::vector<Handle<Component>>& components) {
     objects.emplace_back(object);
@@ -177,10 +182,13 @@ void World::Refresh(Component& component) {
 }
 
 void World::OnActiveChanged(SceneObject& object) {
-    // Calls may change the hierarchy as we go: walk a snapshot.
-    std::vector<Handle<SceneObject>> objects;
-    std::vector<Handle<Component>> components;
-    CollectHierarchy(object, objects, components);
+    // Calls may change the hierarchy as we go: walk a snapshot. Pooled objects
+    // are switched on and off all the time, so the snapshot lists are kept,
+    // one per nesting level (an OnEnable may switch another object); a deque,
+    // so a deeper level adding its list leaves this one in place.
+    if (activationDepth_ == activationSnapshots_.size()) activationSnapshots_.emplace_back();
+    std::vector<Handle<Component>>& components = activationSnapshots_[activationDepth_++];
+    CollectComponents(object, components);
     for (const Handle<Component>& handle : components) {
         Component* component = handle.Get();
         if (!component) continue;
@@ -189,6 +197,8 @@ void World::OnActiveChanged(SceneObject& object) {
         else if (buildDepth_ == 0)
             Wake(*component);
     }
+    components.clear();
+    --activationDepth_;
 }
 
 // ---------------------------------------------------------------- frame steps

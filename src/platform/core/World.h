@@ -5,6 +5,7 @@
 // Main thread only. The frame loop (Engine::StepFrame) calls the Run... steps in
 // its fixed order; nothing else here runs on its own.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,8 @@ private:
     std::vector<Handle<Component>> fixedUpdaters_;
     std::vector<Handle<Component>> updaters_;
     std::vector<Handle<Component>> lateUpdaters_;
+    std::deque<std::vector<Handle<Component>>> activationSnapshots_;
+    std::size_t activationDepth_ = 0;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Handle<Object>> destroying_;
 };

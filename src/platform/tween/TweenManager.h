@@ -1,18 +1,95 @@
 #pragma once
-// Runs every tween and sequence once per frame on game time.
+// Makes tweens and sequences and runs every one of them once per frame, at the
+// frame's tween point, on game time (or unscaled time, for tweens that ask).
+//
+// Game code reaches the engine's manager through Engine::Current().GetTweens(),
+// or more briefly through the functions in Tween.h. Durations are in seconds;
+// each maker returns a handle to the new tween, which starts in the next Update
+// with the default ease. A bad argument (no getter, a negative duration) is
+// logged and replaced by something that plays; a maker that cannot make
+// anything returns an empty handle, on which every call is a no-op.
+//
+// Main thread only. From inside any tween callback it is safe to make, kill and
+// complete tweens, this one included, and to kill them all; tweens made during
+// an Update first move in the next one. Running a tween allocates nothing: all
+// memory is taken when it is made.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace Veltra {
+
+class Transform;
+class TweenNode;
+class TweenTarget;
 
 class TweenManager {
 public:
     TweenManager();
+    // Drops every tween without another call.
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
+    // --- Makers. Start values are read when each tween first runs, not now.
+    TweenHandle Float(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    // The alpha of a colour; red, green and blue are left as the getter gives them.
+    TweenHandle Alpha(std::function<Color()> getColor, std::function<void(Color)> setColor, float endAlpha,
+                      float duration);
+    // The transform's local scale.
+    TweenHandle Scale(Transform& transform, Vector3 end, float duration);
+    TweenHandle Scale(Transform& transform, float uniformEnd, float duration);
+    // The transform's world position; LocalMove: its local position.
+    TweenHandle Move(Transform& transform, Vector3 end, float duration);
+    TweenHandle LocalMove(Transform& transform, Vector3 end, float duration);
+    // The world rotation (LocalRotate: the local one), to the absolute Euler angles
+    // eulerEnd in degrees, along the shorter way round from wherever it is.
+    TweenHandle Rotate(Transform& transform, Vector3 eulerEnd, float duration);
+    TweenHandle LocalRotate(Transform& transform, Vector3 eulerEnd, float duration);
+    // The world position (LocalJump: the local one) to end, x and z along the
+    // straight line while y rises and falls jumps times, each arc peaking height
+    // above the line; it lands exactly on end. The ease shapes the whole path.
+    TweenHandle Jump(Transform& transform, Vector3 end, float height, int jumps, float duration);
+    TweenHandle LocalJump(Transform& transform, Vector3 end, float height, int jumps, float duration);
+    // An empty sequence, to fill with Append and its kin in this frame.
+    Sequence NewSequence();
+
     // Advances every tween by the frame's game time (or unscaled time, for
     // tweens that ask for it).
     void Update(float deltaTime, float unscaledDeltaTime);
+    // Kills every tween and sequence: no callbacks, values stay where they are.
+    void KillAll();
+    // Tweens and sequences that are active, counting a sequence (with all it holds) as one.
+    std::size_t Count() const;
+    // Room for this many tweens and sequences in all, for a burst of them
+    // (a shower of confetti) that should not grow the tables piecemeal.
+    void Reserve(std::size_t count);
+
+private:
+    friend class TweenHandle;
+
+    // Whether this manager still exists; handles may outlive theirs.
+    static bool IsLive(const TweenManager* manager);
+
+    TweenHandle Add(std::unique_ptr<TweenTarget> target, float duration);
+    TweenNode* Find(std::uint64_t id) const;
+    void Complete(TweenNode& node);
+    void Sweep();
+
+    // Every node, nested ones included, ordered by id: ids only grow and sweeping
+    // keeps the order. Boxed, so a node stays put while callbacks add others.
+    std::vector<std::unique_ptr<TweenNode>> nodes_;
+    // Above zero while tween code is on the stack; nodes are freed only at zero.
+    int busy_ = 0;
 };
 
 }  // namespace Veltra

@@ -59,6 +59,22 @@ public:
     bool sawSibling = false;
 };
 
+// Switches another object on from its own OnEnable, so activations nest.
+class Chain : public Component {
+public:
+    Chain(std::vector<std::string>& journal, std::string name, SceneObject* next)
+        : journal_(journal), name_(std::move(name)), next_(next) {}
+    void OnEnable() override {
+        journal_.push_back(name_);
+        if (next_) next_->SetActive(true);
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string name_;
+    SceneObject* next_;
+};
+
 class LifecycleTest : public Testing::EngineFixture {
 protected:
     // The journal must outlive the components that write into it.
@@ -133,6 +149,26 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesItsChildrensComponentsAndStopsT
     parent.SetActive(true);
     Step();
     EXPECT_THAT(journal, ElementsAre("C.OnEnable", "C.FixedUpdate", "C.Update", "C.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ActivationsNestedInOnEnableAllComplete) {
+    // Each link has several components so that every nesting level holds a list.
+    std::vector<SceneObject*> links;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& link = MainScene().CreateObject("Link" + std::to_string(i));
+        link.SetActive(false);
+        links.push_back(&link);
+    }
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* next = i + 1 < 6 ? links[i + 1] : nullptr;
+        for (int k = 0; k < 3; ++k)
+            links[i]->AddComponent<Chain>(journal, std::to_string(i) + char('a' + k), k == 0 ? next : nullptr);
+    }
+    links[0]->SetActive(true);
+    ASSERT_EQ(journal.size(), 18u);
+    EXPECT_EQ(journal.front(), "0a");
+    EXPECT_EQ(journal[1], "1a") << "the next link switches on from inside the first OnEnable";
+    EXPECT_EQ(journal.back(), "0c");
 }
 
 TEST_F(LifecycleTest, ADisabledComponentIsStartedOnlyOnceItIsEnabled) {

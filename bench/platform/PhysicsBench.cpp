@@ -1,0 +1,176 @@
+// What physics costs in the scenes the game has: a wall of kinematic cubes at
+// rest, the same wall with loose cubes falling in front of it, projectile rays
+// along the wall's plane, and the layer change of a doomed cube.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+constexpr float StepSeconds = 1.0f / 60.0f;
+constexpr int WallLayer = 8;
+constexpr int FallLayer = 9;
+constexpr int FallingSteps = 600;
+
+Veltra::EngineOptions BenchOptions() {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    return options;
+}
+
+Veltra::SceneObject& AddCube(Veltra::Scene& scene, const Veltra::Vector3& position, bool kinematic) {
+    Veltra::SceneObject& cube = scene.CreateObject("Cube");
+    cube.GetTransform().SetPosition(position);
+    cube.AddComponent<Veltra::Rigidbody>().SetKinematic(kinematic);
+    cube.AddComponent<Veltra::BoxCollider>();
+    return cube;
+}
+
+// side x side unit cubes standing on y = 0 in the plane z = 0, kinematic and at
+// rest, children of one root as a level's structure is.
+std::vector<Veltra::SceneObject*> BuildWall(Veltra::Scene& scene, int side) {
+    Veltra::SceneObject& root = scene.CreateObject("Wall");
+    std::vector<Veltra::SceneObject*> wall;
+    wall.reserve(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            Veltra::SceneObject& cube =
+                AddCube(scene, {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f}, true);
+            cube.SetParent(&root);
+            cube.SetLayer(WallLayer);
+            wall.push_back(&cube);
+        }
+    return wall;
+}
+
+void BuildFloor(Veltra::Scene& scene) {
+    Veltra::SceneObject& floor = scene.CreateObject("Floor");
+    floor.GetTransform().SetPosition({32.0f, -0.5f, -10.0f});
+    floor.AddComponent<Veltra::BoxCollider>().SetSize({200.0f, 1.0f, 40.0f});
+}
+
+// count loose cubes in a block of 10 x 10 columns in front of the wall, 1.2 apart.
+void DropLooseCubes(Veltra::Scene& scene, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float x = 20.0f + 1.2f * static_cast<float>(i % 10);
+        const float z = -2.0f - 1.2f * static_cast<float>((i / 10) % 10);
+        const float y = 2.0f + 1.2f * static_cast<float>(i / 100);
+        AddCube(scene, {x, y, z}, false).SetLayer(FallLayer);
+    }
+}
+
+// Bullet moves a new wall into its tree of resting objects and tidies that
+// tree over its first hundred steps (1 % a step); a level does this while it
+// loads, so the other timings start after it.
+void Settle(Veltra::PhysicsWorld& physics) {
+    for (int i = 0; i < 120; ++i) physics.Step(StepSeconds);
+}
+
+void BM_StepKinematicWallAtRest(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
+    BuildWall(scene, static_cast<int>(state.range(0)));
+    Veltra::PhysicsWorld& physics = engine.GetPhysics();
+    Settle(physics);
+
+    Ferrox::Bench::AllocationScope allocations;
+    for (auto _ : state) physics.Step(StepSeconds);
+    allocations.Report(state);
+}
+BENCHMARK(BM_StepKinematicWallAtRest)->ArgName("side")->Arg(64)->Arg(224)->Unit(benchmark::kMicrosecond);
+
+// The one-off cost a new wall adds to its first steps (what Settle steps through).
+void BM_FirstStepsOfANewWall(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Veltra::Engine>(BenchOptions());
+        BuildWall(engine->GetWorld().CreateScene("Bench"), static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        Settle(engine->GetPhysics());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStepsOfANewWall)->ArgName("side")->Arg(64)->Arg(224)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Each run times the first 600 steps after the drop: the falling and piling phase.
+void BM_StepWallWithFallingCubes(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
+    BuildWall(scene, static_cast<int>(state.range(0)));
+    BuildFloor(scene);
+    Veltra::PhysicsWorld& physics = engine.GetPhysics();
+    Settle(physics);
+    DropLooseCubes(scene, static_cast<int>(state.range(1)));
+
+    std::vector<double> milliseconds;
+    milliseconds.reserve(FallingSteps);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        physics.Step(StepSeconds);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000.0);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK(BM_StepWallWithFallingCubes)
+    ->ArgNames({"side", "loose"})
+    ->Args({64, 1000})
+    ->Iterations(FallingSteps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A projectile's targeting ray: along the wall's plane through the middle row,
+// the full width, against the wall's layer.
+void BM_RaycastAlongWallPlane(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
+    const int side = static_cast<int>(state.range(0));
+    BuildWall(scene, side);
+    Veltra::PhysicsWorld& physics = engine.GetPhysics();
+    Settle(physics);
+
+    const Veltra::Vector3 origin{-1.0f, static_cast<float>(side / 2) + 0.5f, 0.0f};
+    const float length = static_cast<float>(side) + 2.0f;
+    const std::int32_t mask = 1 << WallLayer;
+    Ferrox::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        auto hit = physics.Raycast(origin, Veltra::Vector3::Right(), length, mask);
+        benchmark::DoNotOptimize(hit);
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_RaycastAlongWallPlane)->ArgName("side")->Arg(64)->Arg(224)->Unit(benchmark::kMicrosecond);
+
+// A cube whose health is used up leaves the targetable layer (and comes back on restart).
+void BM_LayerChangeOfAWallCube(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
+    std::vector<Veltra::SceneObject*> wall = BuildWall(scene, 64);
+    Settle(engine.GetPhysics());
+
+    Veltra::SceneObject& cube = *wall[wall.size() / 2];
+    bool doomed = false;
+    Ferrox::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        doomed = !doomed;
+        cube.SetLayer(doomed ? FallLayer : WallLayer);
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_LayerChangeOfAWallCube)->Unit(benchmark::kNanosecond);
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The pool configuration: the ordered list of entries the pooler builds its pools from.
+//
+// File form (the resource "ObjectPooler/PooledObjectsInfoAsset"):
+//   {"list": [{"type": "DamageSignalBox", "template": "DamageSignalBox",
+//              "startNumber": 30, "isDontDestroyOnload": true}]}
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "data/saveload/Field.h"
+#include "framework/pool/ObjectInfo.h"
+#include "framework/pool/PooledObjectType.h"
+
+namespace ObjectPool {
+
+struct PooledObjectsInfo {
+    std::vector<ObjectInfo> list;
+
+    // The first entry of that type, or nullptr.
+    const ObjectInfo* GetInfo(PooledObjectType type) const;
+
+    // Reads a configuration file's text. The file is authored content, so a broken part
+    // does not spoil the rest: every entry that cannot be used (unknown type, no type, no
+    // template name, a value of the wrong kind) is left out with a warning, and a text
+    // that is no configuration at all gives an empty one with a warning. `origin` names
+    // the file in the warnings.
+    static PooledObjectsInfo FromText(std::string_view text, std::string_view origin);
+    // The file form, types by name.
+    std::string ToText() const;
+
+    static constexpr auto Fields() { return std::tuple{General::SaveLoad::Field{"list", &PooledObjectsInfo::list}}; }
+};
+
+}  // namespace ObjectPool

@@ -1,0 +1,117 @@
+#pragma once
+// Private to the physics module (includes Bullet): one collider's object in the
+// Bullet world, owned by the collider and added to and removed from the world
+// by PhysicsWorld.
+//
+// Every collider is a btRigidBody. A static collider and a kinematic body are
+// both Bullet static objects (mass 0, CF_STATIC_OBJECT): at rest they cost no
+// per-step work at all, and when their transform moves they are moved in place.
+// Only a dynamic body has mass and is on Bullet's list of moving bodies, which
+// is why a switch between kinematic and dynamic takes the body out of the world
+// and adds it back.
+//
+// The body sits at the collider's centre; the scene object's transform is the
+// body's pose less that offset. As a motion state, the body writes the pose of
+// a moving dynamic body back to the transform after each step.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace Veltra {
+
+class Collider;
+class PhysicsBody;
+class Rigidbody;
+class Transform;
+
+enum class BodyMode : std::uint8_t { Static, Kinematic, Dynamic };
+
+// One entry of the world's list of bodies: all that the per-step "did game code
+// move it?" check reads, side by side, so that checking a wall of 50,000 cubes
+// touches each cube's transform and nothing else of it.
+struct TrackedBody {
+    const Transform* transform = nullptr;
+    // The transform's version that the body last matched.
+    std::uint64_t syncedVersion = 0;
+    PhysicsBody* body = nullptr;
+};
+
+// What reading the transform changed.
+enum class PoseChange : std::uint8_t { None, Moved, Reshaped };
+
+class PhysicsBody final : public btMotionState {
+public:
+    PhysicsBody(Collider& owner, std::uint64_t serial);
+    ~PhysicsBody() override;
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    static PhysicsBody& Of(const btCollisionObject& object) {
+        return *static_cast<PhysicsBody*>(object.getUserPointer());
+    }
+    // Whether two bodies need a broadphase pair at all, layers aside: something
+    // must move or report. Two non-moving colliders (a wall of kinematic cubes
+    // side by side) never pair, so a wall costs no pairs.
+    static bool PairMatters(const PhysicsBody& a, const PhysicsBody& b);
+
+    Collider& Owner() const { return *owner_; }
+    // Numbers bodies in the order they were made, so trigger calls come in an
+    // order that does not depend on addresses.
+    std::uint64_t Serial() const { return serial_; }
+    BodyMode Mode() const { return mode_; }
+    bool IsTrigger() const { return trigger_; }
+    bool InWorld() const { return inWorld_; }
+    btRigidBody& Bullet() { return *body_; }
+    const btRigidBody& Bullet() const { return *body_; }
+
+    // Makes the body static, kinematic or dynamic, solid or a trigger. Only
+    // while it is out of the world; velocities and forces start from zero.
+    void Configure(BodyMode mode, bool trigger, const Rigidbody* settings, const Vector3& gravity);
+    // The body's settings that change in place: mass, gravity, frozen axes.
+    void ApplySettings(const Rigidbody& settings, const Vector3& gravity);
+
+    // Takes the pose (and, when the scale changed, the shape) from the
+    // transform. Leaves the world's bookkeeping (AABB, pairs) to the caller.
+    PoseChange ReadTransform();
+    // Builds the shape again after the collider changed it.
+    void RebuildShape();
+    const Transform& GetTransform() const { return *transform_; }
+    // Records that the body matches its transform as it is now.
+    void MarkSynced();
+    // The body's centre in world space.
+    Vector3 WorldCenter() const;
+
+    void getWorldTransform(btTransform& worldTransform) const override;
+    void setWorldTransform(const btTransform& worldTransform) override;
+
+private:
+    friend class PhysicsWorld;
+    friend class TriggerTracker;
+
+    btTransform PoseFromTransform() const;
+    void UpdateMass(float mass);
+
+    Collider* owner_;
+    Transform* transform_;
+    std::uint64_t serial_;
+    std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<btRigidBody> body_;
+    // The lossy scale the shape was built for.
+    Vector3 scale_;
+    // Kept by PhysicsWorld and TriggerTracker: the body's entry in the world's
+    // list while it is in the world, and how many trigger pairs it is in (most
+    // bodies: none).
+    std::vector<TrackedBody>* list_ = nullptr;
+    std::size_t slot_ = 0;
+    int triggerPairs_ = 0;
+    BodyMode mode_ = BodyMode::Static;
+    bool trigger_ = false;
+    bool inWorld_ = false;
+};
+
+}  // namespace Veltra

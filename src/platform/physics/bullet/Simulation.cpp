@@ -1,0 +1,79 @@
+#include "platform/physics/bullet/Simulation.h"
+
+#include "platform/physics/bullet/PhysicsBody.h"
+
+namespace Veltra {
+
+namespace {
+
+// Bullet's margin around contacts: bodies this close count as touching.
+constexpr float WakeMargin = 0.05f;
+
+struct SleeperWaker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!object->isStaticOrKinematicObject() && object->getActivationState() == ISLAND_SLEEPING)
+            object->activate(true);
+        return true;
+    }
+};
+
+}  // namespace
+
+Simulation::Simulation()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    // Bodies at rest (a wall of cubes) keep their AABB; whatever moves one by
+    // hand refits it (Refit). Bullet refits the active bodies itself.
+    world_->setForceUpdateAllAabbs(false);
+    // Motion states get the pose at the end of the step, not one ahead of it.
+    world_->setLatencyMotionStateInterpolation(true);
+}
+
+Simulation::~Simulation() = default;
+
+void Simulation::Add(PhysicsBody& body, std::uint32_t group, std::uint32_t mask) {
+    btRigidBody& bullet = body.Bullet();
+    world_->addRigidBody(&bullet, static_cast<int>(group), static_cast<int>(mask));
+    if (body.Mode() == BodyMode::Dynamic) {
+        bullet.forceActivationState(ACTIVE_TAG);
+        bullet.setDeactivationTime(0.0f);
+    } else if (body.IsTrigger()) {
+        // Bullet tests a pair only when one side is awake, and it puts static
+        // objects to sleep: a trigger stays awake so that it sees kinematic
+        // bodies (static objects to Bullet) and sleeping ones.
+        bullet.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // Also undoes the above for a former trigger.
+        bullet.forceActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void Simulation::Remove(PhysicsBody& body) { world_->removeRigidBody(&body.Bullet()); }
+
+void Simulation::SetFilter(PhysicsBody& body, std::uint32_t group, std::uint32_t mask) {
+    btBroadphaseProxy* proxy = body.Bullet().getBroadphaseHandle();
+    if (!proxy) return;
+    proxy->m_collisionFilterGroup = static_cast<int>(group);
+    proxy->m_collisionFilterMask = static_cast<int>(mask);
+}
+
+void Simulation::Refit(PhysicsBody& body, bool reshaped) {
+    btRigidBody& bullet = body.Bullet();
+    if (reshaped && bullet.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(bullet.getBroadphaseHandle(), dispatcher_.get());
+    world_->updateSingleAabb(&bullet);
+}
+
+void Simulation::WakeBodiesTouching(const btVector3& aabbMin, const btVector3& aabbMax) {
+    const btVector3 margin(WakeMargin, WakeMargin, WakeMargin);
+    SleeperWaker waker;
+    broadphase_->aabbTest(aabbMin - margin, aabbMax + margin, waker);
+}
+
+}  // namespace Veltra

@@ -1,0 +1,35 @@
+#pragma once
+// The game's built-in content: configuration files, level files and images in the
+// repository's assets/ folder, addressed by resource paths such as
+// "ObjectPooler/PooledObjectsInfoAsset" ("/"-separated names, no extension).
+//
+// The folder is $FERROX_ASSETS_DIR when that is set and not empty, otherwise the assets/
+// folder of the source tree this build was made from. Resource paths come from content
+// files, so a path that would leave the assets folder is refused rather than followed.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Veltra {
+
+class Resources {
+public:
+    static constexpr const char* FolderVariable = "FERROX_ASSETS_DIR";
+    static constexpr const char* DefaultExtension = ".json";
+
+    static std::filesystem::path Folder();
+
+    // Where the resource's file is; the extension includes its dot (".json"). A path with an
+    // empty, "." or ".." part, a leading "/" or a backslash, or an extension with a separator
+    // in it, gives an empty path and a warning.
+    static std::filesystem::path PathOf(std::string_view resourcePath, std::string_view extension);
+
+    // The whole text of the resource's file; nullopt, with a warning naming the resource,
+    // when it is refused or missing (and with the storage's error line when it cannot be read).
+    static std::optional<std::string> LoadText(std::string_view resourcePath,
+                                               std::string_view extension = DefaultExtension);
+};
+
+}  // namespace Veltra

@@ -1,0 +1,53 @@
+#pragma once
+// The one value a tween drives: how to read its start, and how to write any
+// point between that start and the end. Private to the tween module; game code
+// makes tweens through TweenManager or the Tween functions.
+//
+// Targets on a transform remember the transform's scene object by handle and
+// touch nothing once it is gone, so a tween can never write into freed memory.
+
+#include <functional>
+#include <memory>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+namespace Veltra {
+
+class Transform;
+
+// Which of a transform's positions or rotations a tween moves.
+enum class TweenSpace { World, Local };
+
+class TweenTarget {
+public:
+    virtual ~TweenTarget() = default;
+
+    static std::unique_ptr<TweenTarget> Float(std::function<float()> getter, std::function<void(float)> setter,
+                                              float end);
+    // Only the alpha changes; red, green and blue are read afresh on every write.
+    static std::unique_ptr<TweenTarget> Alpha(std::function<Color()> getter, std::function<void(Color)> setter,
+                                              float endAlpha);
+    static std::unique_ptr<TweenTarget> Scale(Transform& transform, Vector3 end);
+    static std::unique_ptr<TweenTarget> Move(Transform& transform, Vector3 end, TweenSpace space);
+    // To absolute Euler angles, along the shorter way round.
+    static std::unique_ptr<TweenTarget> Rotate(Transform& transform, Vector3 eulerEnd, TweenSpace space);
+    // jumps >= 1 arcs of the given height above the straight line to end.
+    static std::unique_ptr<TweenTarget> Jump(Transform& transform, Vector3 end, float height, int jumps,
+                                             TweenSpace space);
+
+    // False once the object that owns the driven transform is gone.
+    virtual bool IsAlive() const { return true; }
+    virtual void CaptureStart() = 0;
+    // progress: eased, 0 at the start and 1 at the end; it may overshoot.
+    virtual void Apply(float progress) = 0;
+    virtual void ApplyStart() = 0;
+    virtual void ApplyEnd() = 0;
+
+protected:
+    TweenTarget() = default;
+    TweenTarget(const TweenTarget&) = delete;
+    TweenTarget& operator=(const TweenTarget&) = delete;
+};
+
+}  // namespace Veltra

@@ -1,0 +1,87 @@
+#include "framework/pool/PooledObjectsInfo.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "framework/pool/ObjectPooler.h"
+#include "framework/pool/PoolTestSupport.h"
+#include "platform/system/Resources.h"
+#include "support/LogCapture.h"
+
+namespace ObjectPool {
+namespace {
+
+using Veltra::LogType;
+using Veltra::Testing::LogCapture;
+
+TEST(PooledObjectsInfoTest, ReadsTheFileForm) {
+    LogCapture log;
+
+    const PooledObjectsInfo info = PooledObjectsInfo::FromText(
+        R"({"list": [{"type": "DamageSignalBox", "template": "DamageSignalBox", "startNumber": 30,
+                      "isDontDestroyOnload": true},
+                     {"type": 3, "template": "Minigun Bullet", "startNumber": 100}]})",
+        "test");
+
+    ASSERT_EQ(info.list.size(), 2u);
+    EXPECT_EQ(info.list[0].type, PooledObjectType::DamageSignalBox);
+    EXPECT_EQ(info.list[0].templateName, "DamageSignalBox");
+    EXPECT_EQ(info.list[0].startNumber, 30);
+    EXPECT_TRUE(info.list[0].isDontDestroyOnload);
+    EXPECT_EQ(info.list[1].type, PooledObjectType::MinigunBullet01);
+    EXPECT_EQ(info.list[1].templateName, "Minigun Bullet");
+    EXPECT_FALSE(info.list[1].isDontDestroyOnload);
+    EXPECT_TRUE(log.Empty()) << log;
+}
+
+TEST(PooledObjectsInfoTest, WritesTypesByNameAndReadsBackTheSame) {
+    PooledObjectsInfo written;
+    written.list = {Testing::Entry(PooledObjectType::Money, "Coin", 12, true),
+                    Testing::Entry(PooledObjectType::CannonSleeve02, "Sleeve", 0)};
+
+    const std::string text = written.ToText();
+
+    EXPECT_EQ(text, R"({"list":[{"type":"Money","template":"Coin","startNumber":12,"isDontDestroyOnload":true},)"
+                    R"({"type":"CannonSleeve02","template":"Sleeve","startNumber":0,"isDontDestroyOnload":false}]})");
+    const PooledObjectsInfo read = PooledObjectsInfo::FromText(text, "round trip");
+    ASSERT_EQ(read.list.size(), 2u);
+    EXPECT_EQ(read.list[1].type, PooledObjectType::CannonSleeve02);
+    EXPECT_EQ(read.list[1].templateName, "Sleeve");
+}
+
+TEST(PooledObjectsInfoTest, IsEmptyWhenCreated) { EXPECT_TRUE(PooledObjectsInfo{}.list.empty()); }
+
+TEST(PooledObjectsInfoTest, GetInfoGivesTheFirstEntryOfTheTypeOrNothing) {
+    PooledObjectsInfo info;
+    info.list = {Testing::Entry(PooledObjectType::Money, "First", 1),
+                 Testing::Entry(PooledObjectType::MoneyIncomeText, "Text", 1),
+                 Testing::Entry(PooledObjectType::Money, "Second", 2)};
+
+    ASSERT_NE(info.GetInfo(PooledObjectType::Money), nullptr);
+    EXPECT_EQ(info.GetInfo(PooledObjectType::Money)->templateName, "First");
+    EXPECT_EQ(info.GetInfo(PooledObjectType::MoneyIncomeText)->templateName, "Text");
+    EXPECT_EQ(info.GetInfo(PooledObjectType::RocketBullet01), nullptr);
+}
+
+TEST(PooledObjectsInfoTest, TheShippedResourceHasTheDamageSignalBoxEntry) {
+    const Testing::AssetsFolderVariable repositoryAssets(nullptr);
+    LogCapture log;
+
+    const std::optional<std::string> text = Veltra::Resources::LoadText(ObjectPooler::ConfigurationResourcePath);
+    ASSERT_TRUE(text) << log;
+    const PooledObjectsInfo info = PooledObjectsInfo::FromText(*text, ObjectPooler::ConfigurationResourcePath);
+
+    ASSERT_EQ(info.list.size(), 1u) << log;
+    EXPECT_EQ(info.list[0].type, PooledObjectType::DamageSignalBox);
+    EXPECT_EQ(info.list[0].templateName, "DamageSignalBox");
+    EXPECT_EQ(info.list[0].startNumber, 30);
+    EXPECT_TRUE(info.list[0].isDontDestroyOnload);
+    EXPECT_TRUE(log.Empty()) << log;
+}
+
+}  // namespace
+}  // namespace ObjectPool
