@@ -39,3 +39,25 @@ BENCHMARK(BM_FrameWithIdleComponents)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Leaving a level destroys every root of its scene; many roots must not cost
+// more than many children.
+void BM_UnloadSceneOfManyRoots(benchmark::State& state) {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    Veltra::Engine engine(options);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Veltra::Scene& scene = engine.GetWorld().CreateScene("Level");
+        for (int i = 0; i < state.range(0); ++i) scene.CreateObject("Cube").AddComponent<Idle>();
+        state.ResumeTiming();
+        engine.GetWorld().UnloadScene(scene);
+        engine.GetWorld().RunDestruction();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnloadSceneOfManyRoots)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace

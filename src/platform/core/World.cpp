@@ -80,8 +80,11 @@ std::vector<Scene*> World::LoadedScenes() const {
 }
 
 void World::RemoveEmptyUnloadedScenes() {
-    std::erase_if(scenes_,
-                  [](const std::unique_ptr<Scene>& scene) { return !scene->IsLoaded() && scene->RootCount() == 0; });
+    std::erase_if(scenes_, [](const std::unique_ptr<Scene>& scene) {
+        if (scene->IsLoaded()) return false;
+        return std::none_of(scene->roots_.begin(), scene->roots_.end(),
+                            [](const std::unique_ptr<SceneObject>& root) { return root->IsAlive(); });
+    });
 }
 
 // ---------------------------------------------------------------- objects
@@ -311,6 +314,10 @@ void World::DestroyObjectNow(SceneObject& object) {
     for (const Handle<SceneObject>& node : objects)
         if (SceneObject* dying = node.Get()) dying->ReleaseId();
 
+    // The roots of an unloaded scene all go: they are freed together once the
+    // last is dead (RemoveEmptyUnloadedScenes), not searched for one by one,
+    // which a scene of many roots would pay for quadratically.
+    if (!object.parent_ && !object.scene_->loaded_) return;
     auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [&](const std::unique_ptr<SceneObject>& s) { return s.get() == &object; });
