@@ -27,7 +27,7 @@ function(ferrox_library name)
     target_link_libraries(${name} PUBLIC ferrox_options)
 endfunction()
 
-# A test binary made of every .cpp below the given folders of tests/; each case is a ctest test.
+# A test binary made of every .cpp below the given folders of tests/, run by ctest in shards.
 function(ferrox_tests name dirs)
     set(sources "")
     foreach(dir IN LISTS dirs)
@@ -39,6 +39,13 @@ function(ferrox_tests name dirs)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ferrox_test_support ${ARGN} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    # A few shards per binary rather than a process per case: starting a sanitized
+    # process costs more than most cases, and CI may have only two cores.
+    set(shards 4)
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        add_test(NAME ${name}.${index} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}.${index} PROPERTIES ENVIRONMENT
+            "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    endforeach()
 endfunction()
