@@ -88,5 +88,47 @@ printf '%s' '{"levelsDb":{"currentLevel":"seven"}}' >"$work/wrong.json"
 expect "encode names a wrong member"        nonzero 'levelsDb.currentLevel: expected a number' -- "$ferrox" save encode "$work/wrong.json" "$work/out.slsy"
 [ ! -e "$work/out.slsy" ] && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: a refused encode wrote its output"; }
 
+# ---- ferrox voxelize --------------------------------------------------------------------
+levels_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/levels" && pwd)"
+# make_png FILE WIDTH "r,g,b,a r,g,b,a ..." : pixels row by row from the top of the picture.
+make_png() {
+    python3 - "$@" <<'PY'
+import struct, sys, zlib
+path, width, pixels = sys.argv[1], int(sys.argv[2]), [tuple(int(c) for c in p.split(",")) for p in sys.argv[3].split()]
+rows = [pixels[i:i + width] for i in range(0, len(pixels), width)]
+raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
+chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+ihdr = struct.pack(">IIBBBBB", width, len(rows), 8, 6, 0, 0, 0)
+open(path, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+PY
+}
+# 3 x 2: green, green, blue over red, clear, red.
+make_png "$work/wall.png" 3 "0,255,0,255 0,255,0,255 0,0,255,255 255,0,0,255 0,0,0,0 255,0,0,255"
+make_png "$work/blacks.png" 2 "0,0,0,255 0,0,0,128"
+printf 'not a picture' >"$work/fake.png"
+
+expect "voxelize counts cubes"              0 '^Cubes: 5$' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha
+expect "voxelize counts materials"          0 '^Materials: 3$' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha
+expect "voxelize keeps clear pixels unasked" 0 '^Cubes: 6$' -- "$ferrox" voxelize "$work/wall.png"
+expect "voxelize JSON starts bottom left"   0 '^\{"cubes": \[\{"column": 0, "row": 0, "position": \[-1.5, -1, 0\], "color": "FF0000FF"\}, \{"column": 0, "row": 1,' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha --json
+expect "voxelize JSON ends with materials"  0 '\], "materials": 3\}$' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha --json
+expect "voxelize JSON is one document"      0 '^5 3$' -- bash -c '"$0" voxelize "$1" --exclude-alpha --json 2>/dev/null | python3 -c "import json, sys; d = json.load(sys.stdin); print(len(d[\"cubes\"]), d[\"materials\"])"' "$ferrox" "$work/wall.png"
+expect "voxelize JSON in column order"      0 '^\[\(0, 0\), \(0, 1\), \(1, 1\), \(2, 0\), \(2, 1\)\]$' -- bash -c '"$0" voxelize "$1" --exclude-alpha --json | python3 -c "import json, sys; print([(c[\"column\"], c[\"row\"]) for c in json.load(sys.stdin)[\"cubes\"]])"' "$ferrox" "$work/wall.png"
+expect "voxelize merged counts sub-meshes"  0 '"materials": 3, "submeshes": 3\}$' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha --single-object --json
+expect "voxelize merged text"               0 '^Sub-meshes: 3$' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha --single-object
+expect "voxelize horizontal is a floor"     0 '"position": \[-1.5, 0, -1\]' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha --horizontal --json
+expect "voxelize excludes listed colours"   0 '^Cubes: 1$' -- "$ferrox" voxelize "$work/wall.png" --exclude-alpha --exclude-color FF0000 --exclude-color 00ff00
+expect "voxelize half-clear black stays"    0 '^Cubes: 1$' -- "$ferrox" voxelize "$work/blacks.png" --exclude-black
+expect "voxelize alpha threshold"           0 '^Cubes: 0$' -- "$ferrox" voxelize "$work/blacks.png" --exclude-alpha --alpha-threshold 255 --exclude-black
+expect "voxelize a shipped level"           0 '^Cubes: 156$' -- "$ferrox" voxelize "$levels_dir/heart.png" --exclude-alpha
+expect "voxelize threshold above 255"       nonzero 'alpha-threshold must be from 0 to 255, not 256' -- "$ferrox" voxelize "$work/wall.png" --alpha-threshold 256
+expect "voxelize threshold below 0"         nonzero 'alpha-threshold must be from 0 to 255, not -1' -- "$ferrox" voxelize "$work/wall.png" --alpha-threshold -1
+expect "voxelize malformed colour"          nonzero "'FF00' is not a colour; write it as RRGGBB" -- "$ferrox" voxelize "$work/wall.png" --exclude-color FF00
+expect "voxelize colour with alpha"         nonzero "'FF0000FF' is not a colour" -- "$ferrox" voxelize "$work/wall.png" --exclude-color FF0000FF
+expect "voxelize missing image"             nonzero "could not load '$work/missing.png': there is no such file" -- "$ferrox" voxelize "$work/missing.png"
+expect "voxelize image that is no PNG"      nonzero 'it is not a PNG file' -- "$ferrox" voxelize "$work/fake.png"
+expect "voxelize needs an image"            nonzero 'IMAGE is required' -- "$ferrox" voxelize
+expect "voxelize bad image prints nothing"  0 '^$' -- bash -c '"$0" voxelize "$1" 2>/dev/null; true' "$ferrox" "$work/missing.png"
+
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]

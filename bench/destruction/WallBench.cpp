@@ -1,0 +1,93 @@
+// What a level's wall costs the physics step: the 64 x 64 castle standing at rest, and
+// the same wall with 1,000 of its cubes knocked loose and falling onto the floor in
+// front of it.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "data/SerializedObservableData.h"
+#include "destruction/DestructionController.h"
+#include "destruction/DestructionTemplates.h"
+#include "destruction/LevelWall.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+constexpr float StepSeconds = 1.0f / 60.0f;
+constexpr int LooseCubes = 1000;
+constexpr int FallingSteps = 600;
+
+Veltra::EngineOptions BenchOptions() {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    return options;
+}
+
+// The castle level as it loads, with its first attempt begun, and the broadphase tidied
+// as a level's first steps tidy it.
+Ferrox::DestructionController& LoadCastle(Veltra::Engine& engine, Ferrox::SerializedObservableData<float>& progress) {
+    engine.GetWorld().SetActiveScene(engine.GetWorld().CreateScene("Castle"));
+    Ferrox::LevelWall* wall = Ferrox::LevelWall::Load("levels/castle");
+    if (!wall) std::abort();
+    Ferrox::DestructionController& controller = wall->Controller();
+    controller.Setup(wall->TargetDestructionPercent(), progress);
+    controller.ResetCubesTransformToRandomDefault();
+    for (int i = 0; i < 120; ++i) engine.GetPhysics().Step(StepSeconds);
+    return controller;
+}
+
+void BM_StepCastleWallAtRest(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Ferrox::SerializedObservableData<float> progress;
+    const Ferrox::DestructionController& wall = LoadCastle(engine, progress);
+    Veltra::PhysicsWorld& physics = engine.GetPhysics();
+
+    Ferrox::Bench::AllocationScope allocations;
+    for (auto _ : state) physics.Step(StepSeconds);
+    allocations.Report(state);
+    state.counters["cubes"] = static_cast<double>(wall.AllCubes().size());
+}
+BENCHMARK(BM_StepCastleWallAtRest)->Unit(benchmark::kMicrosecond);
+
+// Each run times the first 600 steps after the knock: the falling and piling phase.
+void BM_StepCastleWithLooseCubesFalling(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Ferrox::DestructionTemplates::Register(engine.GetTemplates());
+    Ferrox::SerializedObservableData<float> progress;
+    Ferrox::DestructionController& wall = LoadCastle(engine, progress);
+    Veltra::SceneObject& floor = engine.GetWorld().ActiveScene()->CreateObject("Floor");
+    floor.GetTransform().SetPosition({0.0f, -0.5f, -10.0f});
+    floor.AddComponent<Veltra::BoxCollider>().SetSize({200.0f, 1.0f, 40.0f});
+    Veltra::PhysicsWorld& physics = engine.GetPhysics();
+    physics.Step(StepSeconds);
+
+    // Out of the wall towards the viewer, as a projectile from the left front would.
+    for (int i = 0; i < LooseCubes; ++i) {
+        Ferrox::Cube& cube = *wall.AllCubes()[static_cast<std::size_t>(i)];
+        cube.PreDamage(1000.0f);
+        cube.TakeDamage({40.0f, 20.0f, -120.0f});
+    }
+
+    std::vector<double> milliseconds;
+    milliseconds.reserve(FallingSteps);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        physics.Step(StepSeconds);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000.0);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["loose"] = LooseCubes;
+}
+BENCHMARK(BM_StepCastleWithLooseCubesFalling)->Iterations(FallingSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "destruction/DestructionController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/mediator/MC.h"
+#include "platform/core/SceneObject.h"
+#include "platform/system/Log.h"
+
+namespace Ferrox {
+
+void DestructionController::Awake() { General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::Force); }
+
+// ---------------------------------------------------------------- authoring time
+
+void DestructionController::SetupCubes() {
+    if (!allCubes_.empty() && allCubes_.front().IsAlive()) {
+        Veltra::Log::Warning("Already setup!");
+        return;
+    }
+    allCubes_ = {};
+    const Veltra::SceneObject& root = GetSceneObject();
+    allCubes_.reserve(root.ChildCount());
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        Veltra::SceneObject& child = root.GetChild(i);
+        Cube* cube = child.GetComponent<Cube>();
+        if (!cube) cube = &child.AddComponent<Cube>();
+        cube->Setup(static_cast<float>(defaultCubeHealth), cubeConfig);
+        allCubes_.emplace_back(cube);
+        const Veltra::Transform& transform = child.GetTransform();
+        // Set, not Add: a key may be a stale pointer of a cube gone since an earlier setup.
+        cubesTransformData_.Set(cube, TransformData(transform.Position(), transform.Rotation()));
+    }
+}
+
+void DestructionController::ResetAllData() {
+    for (const Veltra::Handle<Cube>& cube : allCubes_)
+        if (Cube* alive = cube.Get()) alive->GetSceneObject().SetActive(true);
+    allCubes_ = {};
+    cubesTransformData_ = {};
+}
+
+// ---------------------------------------------------------------- play
+
+void DestructionController::Setup(int targetDestructionPercent,
+                                  SerializedObservableData<float>& currentLevelDestructionProgress) {
+    currentLevelDestructionProgress_ = &currentLevelDestructionProgress;
+    targetDestructionPercent_ = static_cast<float>(targetDestructionPercent) / 100.0f;
+    targetDestructionAmount_ = targetDestructionPercent * static_cast<int>(allCubes_.size()) / 100;
+    for (const Veltra::Handle<Cube>& handle : allCubes_) {
+        Cube* cube = handle.Get();
+        if (!cube) continue;
+        cubeSubscriptions_.push_back(
+            cube->HitCubeCallback().SubscribeScoped(this, &DestructionController::ValidateCubeHitting));
+        cubeSubscriptions_.push_back(cube->HitCallback().SubscribeScoped([this, handle] {
+            if (Cube* hit = handle.Get()) cubeDestroyed_.Raise(*hit);
+        }));
+    }
+}
+
+void DestructionController::ResetCubesTransformToRandomDefault() {
+    currentDestructionAmount_ = 0;
+    SetProgress(0.0f);
+    hitedCubes_.clear();
+    for (const Veltra::Handle<Cube>& handle : allCubes_) {
+        Cube* cube = handle.Get();
+        if (!cube) continue;
+        if (const TransformData* pose = cubesTransformData_.Find(cube)) {
+            Veltra::Transform& transform = cube->CachedTransform();
+            transform.SetRotation(pose->rotation);
+            transform.SetPosition(pose->position);
+        }
+        cube->ResetData();
+        cube->GetSceneObject().SetActive(true);
+    }
+}
+
+// ---------------------------------------------------------------- progress
+
+void DestructionController::ValidateCubeHitting(Cube& cube) {
+    const Veltra::Handle<Cube> handle(cube);
+    if (std::find(hitedCubes_.begin(), hitedCubes_.end(), handle) != hitedCubes_.end()) return;
+    hitedCubes_.push_back(handle);
+    if (ChangeDestructionProgress() >= targetDestructionPercent_) destructedCallback_.Raise();
+}
+
+float DestructionController::ChangeDestructionProgress() {
+    ++currentDestructionAmount_;
+    // A target amount of 0 is reached by the first cube: the share is infinite.
+    const float progress = targetDestructionAmount_ == 0 ? std::numeric_limits<float>::infinity()
+                                                         : static_cast<float>(currentDestructionAmount_) /
+                                                               static_cast<float>(targetDestructionAmount_);
+    SetProgress(progress);
+    return progress;
+}
+
+void DestructionController::SetProgress(float value) {
+    if (currentLevelDestructionProgress_) currentLevelDestructionProgress_->SetValue(value);
+}
+
+}  // namespace Ferrox

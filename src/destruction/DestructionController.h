@@ -1,0 +1,97 @@
+#pragma once
+// The wall's bookkeeping, on the wall's root: the cubes (every direct child of the root is
+// one), the default pose of each, and the destruction progress of the current attempt.
+//
+// Life: SetupCubes prepares the wall once, at authoring time (a level file's load does
+// it; see LevelWall). Setup runs once per loaded level and wires the cubes to the
+// progress value; every attempt begins with ResetCubesTransformToRandomDefault, right
+// after Setup and on every restart.
+//
+// Progress counts distinct cubes knocked loose against the target amount, and the level
+// is won when that share reaches the target fraction, so the target percentage is applied
+// twice: with 1,000 cubes and a target of 95 the target amount is 950 and
+// DestructedCallback first fires at the 903rd cube (903 / 950 >= 0.95). It fires again for
+// every later distinct cube; the level session unsubscribes after the first. A target
+// amount of 0 makes the first cube's progress infinite, so the target is reached at once.
+//
+// On creation the controller registers itself in the component registry (forced), where
+// projectiles find it.
+
+#include <memory>
+#include <vector>
+
+#include "core/mediator/ISingleComponent.h"
+#include "data/SerializedObservableData.h"
+#include "data/containers/SerializedDictionary.h"
+#include "destruction/Cube.h"
+#include "destruction/CubeConfig.h"
+#include "destruction/TransformData.h"
+#include "framework/Callback.h"
+#include "framework/ScopedSubscription.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace Ferrox {
+
+class DestructionController final : public Veltra::Component, public General::Mediator::ISingleComponent {
+public:
+    // Authored settings: the configuration every cube gets, and the health SetupCubes gives.
+    std::shared_ptr<CubeConfig> cubeConfig = std::make_shared<CubeConfig>();
+    int defaultCubeHealth = 10;
+
+    // Raised when a distinct knocked-loose cube brings the progress to the target fraction.
+    General::Callback<>& DestructedCallback() { return destructedCallback_; }
+    // Raised with every cube knocked loose, each time (a cube pushed twice comes twice).
+    General::Callback<Cube&>& CubeDestroyed() { return cubeDestroyed_; }
+
+    // --- Authoring time
+    // Makes every direct child of the root a cube (adding the Cube component where it is
+    // missing), set up with defaultCubeHealth and cubeConfig, in child order, and stores its
+    // world pose. A wall that is set up already is left alone with the warning "Already setup!".
+    void SetupCubes();
+    // Undoes SetupCubes: the cubes that still exist are switched on, and the lists emptied.
+    void ResetAllData();
+
+    // --- Play
+    // Once per loaded level: the target (a percent) and the level's progress value, which
+    // must outlive the controller or the next Setup. Setting up twice subscribes twice.
+    void Setup(int targetDestructionPercent, SerializedObservableData<float>& currentLevelDestructionProgress);
+    // A new attempt: progress 0, and every cube back at its stored pose, intact and switched on.
+    void ResetCubesTransformToRandomDefault();
+
+    // In the order of the root's children, which stand column by column from left to right:
+    // a scan for cubes near a point may stop at the first one beyond it in x.
+    const std::vector<Veltra::Handle<Cube>>& AllCubes() const { return allCubes_; }
+    // Each cube's default pose, keyed by the cube. SetupCubes rebuilds it whenever a wall is
+    // loaded, so it is never written to a file: its keys mean nothing outside this run.
+    const General::SerializedDictionary<Cube*, TransformData>& CubesTransformData() const {
+        return cubesTransformData_;
+    }
+    float TargetDestructionPercent() const { return targetDestructionPercent_; }
+    int TargetDestructionAmount() const { return targetDestructionAmount_; }
+    int CurrentDestructionAmount() const { return currentDestructionAmount_; }
+    const std::vector<Veltra::Handle<Cube>>& HitedCubes() const { return hitedCubes_; }
+
+    void Awake() override;
+
+private:
+    void ValidateCubeHitting(Cube& cube);
+    // Counts one more distinct cube and publishes the share of the target amount; gives it.
+    float ChangeDestructionProgress();
+    void SetProgress(float value);
+
+    General::Callback<> destructedCallback_;
+    General::Callback<Cube&> cubeDestroyed_;
+    std::vector<Veltra::Handle<Cube>> allCubes_;
+    General::SerializedDictionary<Cube*, TransformData> cubesTransformData_;
+    // The level record's value; not ours.
+    SerializedObservableData<float>* currentLevelDestructionProgress_ = nullptr;
+    float targetDestructionPercent_ = 0.0f;
+    int targetDestructionAmount_ = 0;
+    int currentDestructionAmount_ = 0;
+    std::vector<Veltra::Handle<Cube>> hitedCubes_;
+    // Our handlers on the cubes' lists; they end with the controller.
+    std::vector<General::ScopedSubscription> cubeSubscriptions_;
+};
+
+}  // namespace Ferrox

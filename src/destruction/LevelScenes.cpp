@@ -1,0 +1,22 @@
+#include "destruction/LevelScenes.h"
+
+#include <optional>
+#include <string>
+
+#include "destruction/LevelWall.h"
+#include "destruction/LevelWallData.h"
+#include "platform/core/SceneManager.h"
+#include "platform/system/Resources.h"
+
+namespace Ferrox {
+
+void LevelScenes::RegisterAll(Veltra::SceneManager& scenes) {
+    for (const Level& level : Levels) {
+        scenes.Register<LevelWallData>(
+            std::string(level.scene), Veltra::Resources::PathOf(level.file, Veltra::Resources::DefaultExtension),
+            [](const std::string& text, std::string& error) { return LevelWallData::Decode(text, error); },
+            [](Veltra::Scene& scene, const LevelWallData& data) { LevelWall::Build(scene, data); });
+    }
+}
+
+}  // namespace Ferrox

@@ -1,0 +1,36 @@
+#pragma once
+// The game's levels as scenes: each scene is one level file (assets/levels/<file>.json)
+// whose wall is built when the scene loads. The file and its picture are read and decoded
+// before the scene is built (on a worker thread for a background load); a broken file
+// makes the load fail with the reason, and the current scene stays.
+
+#include <array>
+#include <string_view>
+
+namespace Veltra {
+class SceneManager;
+}
+
+namespace Ferrox {
+
+class LevelScenes {
+public:
+    LevelScenes() = delete;
+
+    struct Level {
+        // The scene's name.
+        std::string_view scene;
+        // The level file's resource path.
+        std::string_view file;
+    };
+
+    static constexpr std::array<Level, 3> Levels{{
+        {"Heart", "levels/heart"},
+        {"Robot", "levels/robot"},
+        {"Castle", "levels/castle"},
+    }};
+
+    static void RegisterAll(Veltra::SceneManager& scenes);
+};
+
+}  // namespace Ferrox
