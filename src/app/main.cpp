@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SaveCommand.h"
+#include "app/ViewCommand.h"
 #include "app/VoxelizeCommand.h"
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/ConsoleLogSink.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
 
     CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
     Ferrox::SaveCommand save(app);
+    Ferrox::ViewCommand view(app);
     Ferrox::VoxelizeCommand voxelize(app);
 
     try {
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
 
     if (info->parsed()) return RunInfo(options);
     if (save.Parsed()) return save.Run(options);
+    if (view.Parsed()) return view.Run(options);
     if (voxelize.Parsed()) return voxelize.Run(options);
     fmt::print(stderr, "ferrox: no command given. Run with --help to see the commands.\n");
     return 2;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "destruction/LevelStage.h"
 #include "destruction/LevelWall.h"
 #include "destruction/LevelWallData.h"
 #include "platform/core/SceneManager.h"
@@ -15,7 +16,9 @@ void LevelScenes::RegisterAll(Veltra::SceneManager& scenes) {
         scenes.Register<LevelWallData>(
             std::string(level.scene), Veltra::Resources::PathOf(level.file, Veltra::Resources::DefaultExtension),
             [](const std::string& text, std::string& error) { return LevelWallData::Decode(text, error); },
-            [](Veltra::Scene& scene, const LevelWallData& data) { LevelWall::Build(scene, data); });
+            [](Veltra::Scene& scene, const LevelWallData& data) {
+                LevelStage::Build(scene, LevelWall::Build(scene, data));
+            });
     }
 }
 

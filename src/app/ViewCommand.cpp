@@ -1,0 +1,308 @@
+#include "app/ViewCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraRig.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+#include "platform/window/Screen.h"
+#include "platform/window/WindowedRunner.h"
+
+#include "destruction/LevelScenes.h"
+
+namespace Ferrox {
+
+namespace {
+
+using Veltra::Vector3;
+
+constexpr std::int64_t DefaultScreenshotFrames = 3;
+constexpr std::int64_t DefaultBenchFrames = 300;
+// Frames left out of the benchmark's figures: the first uploads and the driver's warm-up.
+constexpr std::int64_t BenchWarmUpFrames = 20;
+// The side view looks a little down at the wall, so the floor in front of it shows.
+constexpr float SideViewPitch = 10.0f;
+constexpr float SideViewYaw = -12.0f;
+constexpr float DegreesPerPixel = 0.25f;
+constexpr float MaxPitch = 80.0f;
+// Zoom per second while + or - is held, and per notch of the wheel.
+constexpr float ZoomRatePerSecond = 1.5f;
+constexpr float ZoomPerNotch = 0.9f;
+
+// ---- The built-in test walls --------------------------------------------------------
+
+struct WallSize {
+    const char* scene;
+    int columns;
+    int rows;
+};
+
+constexpr WallSize TestWalls[] = {
+    {"TestWall1000", 40, 25},
+    {"TestWall10000", 125, 80},
+    {"TestWall50000", 250, 200},
+};
+
+std::vector<std::shared_ptr<Veltra::Material>> WallPalette() {
+    const Veltra::Color colors[] = {
+        {0.86f, 0.22f, 0.18f, 1.0f},  // red
+        {0.96f, 0.74f, 0.16f, 1.0f},  // yellow
+        {0.18f, 0.45f, 0.85f, 1.0f},  // blue
+        {0.22f, 0.68f, 0.34f, 1.0f},  // green
+    };
+    std::vector<std::shared_ptr<Veltra::Material>> palette;
+    for (const Veltra::Color& color : colors) palette.push_back(std::make_shared<Veltra::Material>("Wall", color));
+    return palette;
+}
+
+Veltra::SceneObject& AddCube(Veltra::Scene& scene, const char* name, Veltra::SceneObject* parent,
+                             std::shared_ptr<Veltra::Material> material) {
+    Veltra::SceneObject& object = scene.CreateObject(name);
+    if (parent) object.SetParent(parent, false);
+    object.AddComponent<Veltra::MeshFilter>().SetSharedMesh(Veltra::Primitives::Cube());
+    object.AddComponent<Veltra::MeshRenderer>().SetSharedMaterial(std::move(material));
+    return object;
+}
+
+// What a fight puts on top of the wall: a hit flash on one cube (transparent) and
+// sparks at the spawn point (particles), so both kinds show in the test pictures.
+void AddEffects(Veltra::Scene& scene, Veltra::SceneObject& spawn, const Vector3& flashedCube) {
+    auto flashMaterial = std::make_shared<Veltra::Material>("HitFlash", Veltra::Color{1.0f, 1.0f, 1.0f, 0.5f},
+                                                            Veltra::RenderMode::Transparent);
+    auto& flash = AddCube(scene, "HitFlash", nullptr, flashMaterial);
+    flash.GetTransform().SetLocalPosition(flashedCube);
+    flash.GetTransform().SetLocalScale(Vector3::One() * 1.15f);
+    Veltra::SceneObject& sparks = scene.CreateObject("Sparks");
+    sparks.SetParent(&spawn, false);
+    Veltra::ParticleSystem::Settings settings;
+    settings.burstCount = 40;
+    settings.duration = 0.4f;
+    settings.startSpeed = {2.0f, 6.0f};
+    settings.startSize = {0.15f, 0.35f};
+    settings.startLifetime = {0.4f, 0.9f};
+    settings.gravity = {0.0f, -6.0f, 0.0f};
+    settings.startColor = {1.0f, 0.85f, 0.3f, 1.0f};
+    settings.endColor = {0.9f, 0.2f, 0.05f, 0.0f};
+    settings.looping = true;
+    settings.playOnStart = true;
+    auto& system = sparks.AddComponent<Veltra::ParticleSystem>();
+    system.SetSettings(settings);
+}
+
+// Bands of colour in rings round the wall's middle, so any part of it shows several.
+void BuildTestWall(Veltra::Scene& scene, const WallSize& size) {
+    const auto palette = WallPalette();
+    Veltra::SceneObject& root = scene.CreateObject("Wall");
+    const float left = -static_cast<float>(size.columns) * 0.5f;
+    for (int column = 0; column < size.columns; ++column) {
+        for (int row = 0; row < size.rows; ++row) {
+            const int ring = std::max(std::abs(2 * column - size.columns), std::abs(2 * row - size.rows)) / 6;
+            auto& cube = AddCube(scene, "Cube", &root, palette[static_cast<std::size_t>(ring) % palette.size()]);
+            cube.GetTransform().SetLocalPosition(
+                {left + static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f});
+        }
+    }
+    auto floorMaterial = std::make_shared<Veltra::Material>("Floor", Veltra::Color{0.55f, 0.53f, 0.5f, 1.0f});
+    auto& floor = AddCube(scene, "Floor", nullptr, floorMaterial);
+    const float width = static_cast<float>(size.columns) * 1.6f + 20.0f;
+    floor.GetTransform().SetLocalScale({width, 1.0f, static_cast<float>(size.rows) + 20.0f});
+    floor.GetTransform().SetLocalPosition({-static_cast<float>(size.columns) * 0.25f, -0.5f, 0.0f});
+    Veltra::SceneObject& spawn = scene.CreateObject("SpawnPoint");
+    spawn.GetTransform().SetLocalPosition({left - 8.0f, 2.0f, 0.0f});
+    AddEffects(scene, spawn, {left + 3.5f, static_cast<float>(size.rows) - 3.5f, 0.0f});
+}
+
+// ---- Framing --------------------------------------------------------------------------
+
+// The wall is the root with the most renderers below it: floors and props have few.
+std::optional<Veltra::Bounds> WallBounds(Veltra::World& world) {
+    std::map<const Veltra::SceneObject*, Veltra::Bounds> byRoot;
+    std::map<const Veltra::SceneObject*, int> counts;
+    for (Veltra::MeshRenderer* renderer : world.FindObjectsOfType<Veltra::MeshRenderer>()) {
+        const Veltra::SceneObject* root = &renderer->GetSceneObject();
+        while (root->Parent()) root = root->Parent();
+        const Veltra::Bounds bounds = renderer->Bounds();
+        auto [entry, added] = byRoot.try_emplace(root, bounds);
+        if (!added) entry->second.Encapsulate(bounds);
+        ++counts[root];
+    }
+    if (counts.empty()) return std::nullopt;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return byRoot[most->first];
+}
+
+// Eight points at the box's corners keep the whole box in view.
+void FrameBox(Veltra::Scene& scene, Veltra::CameraRig& rig, const Veltra::Bounds& box) {
+    Veltra::SceneObject& frame = scene.CreateObject("ViewFrame");
+    const Vector3 half = box.Extents();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 offset{(corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                             (corner & 4) ? half.z : -half.z};
+        Veltra::SceneObject& point = scene.CreateObject("Corner");
+        point.SetParent(&frame, false);
+        point.GetTransform().SetPosition(box.center + offset);
+        rig.AddTarget(point, 1.0f, 0.5f);
+    }
+}
+
+// ---- The viewer's controls --------------------------------------------------------------
+
+// Drag to orbit, wheel or +/- to zoom, R for the side view again.
+class ViewerControls final : public Veltra::Component {
+public:
+    void Update() override {
+        auto* rig = GetComponent<Veltra::CameraRig>();
+        if (!rig) return;
+        Veltra::Engine& engine = Veltra::Engine::Current();
+        const Veltra::Input& input = engine.GetInput();
+        if (input.GetKeyDown(Veltra::Key::R)) {
+            yaw_ = SideViewYaw;
+            pitch_ = SideViewPitch;
+            rig->SetZoom(1.0f);
+        }
+        for (const Veltra::Touch& touch : input.Touches()) {
+            if (touch.phase != Veltra::TouchPhase::Moved) continue;
+            yaw_ += touch.deltaPosition.x * DegreesPerPixel;
+            pitch_ = Veltra::Mathf::Clamp(pitch_ - touch.deltaPosition.y * DegreesPerPixel, -MaxPitch, MaxPitch);
+        }
+        const float delta = engine.GetTime().UnscaledDeltaTime();
+        float zoom = rig->Zoom() * std::pow(ZoomPerNotch, Veltra::Screen::WheelDelta().y);
+        if (input.GetKey(Veltra::Key::Plus)) zoom *= std::exp(-ZoomRatePerSecond * delta);
+        if (input.GetKey(Veltra::Key::Minus)) zoom *= std::exp(ZoomRatePerSecond * delta);
+        rig->SetZoom(Veltra::Mathf::Clamp(zoom, 0.1f, 10.0f));
+        rig->SetViewRotation(Veltra::Quaternion::Euler(pitch_, yaw_, 0.0f));
+    }
+
+private:
+    float yaw_ = SideViewYaw;
+    float pitch_ = SideViewPitch;
+};
+
+void SetUpViewer(Veltra::Engine& engine) {
+    Veltra::World& world = engine.GetWorld();
+    Veltra::Scene& scene = *world.ActiveScene();
+    if (!Veltra::Light::Main()) {
+        Veltra::SceneObject& sun = scene.CreateObject("Sun");
+        sun.AddComponent<Veltra::Light>();
+        // From the upper left and in front: lit faces towards the player, shadows behind.
+        sun.GetTransform().SetRotation(Veltra::Quaternion::Euler(50.0f, 35.0f, 0.0f));
+    }
+    if (Veltra::Camera::Main()) return;
+    Veltra::SceneObject& viewer = scene.CreateObject("ViewCamera");
+    viewer.AddComponent<Veltra::Camera>();
+    auto& rig = viewer.AddComponent<Veltra::CameraRig>();
+    viewer.AddComponent<ViewerControls>();
+    rig.SetViewRotation(Veltra::Quaternion::Euler(SideViewPitch, SideViewYaw, 0.0f));
+    rig.SetPadding(1.0f);
+    if (const auto bounds = WallBounds(world)) FrameBox(scene, rig, *bounds);
+    rig.SnapToTargets();
+}
+
+// ---- The benchmark's report ------------------------------------------------------------
+
+void PrintBench(const std::string& level, const Veltra::WindowedRunResult& result) {
+    std::vector<double> times;
+    for (std::size_t i = static_cast<std::size_t>(BenchWarmUpFrames); i < result.samples.size(); ++i)
+        times.push_back(result.samples[i].seconds * 1000.0);
+    if (times.empty()) {
+        fmt::print("bench {}: too few frames to measure (more than {} needed)\n", level, BenchWarmUpFrames);
+        return;
+    }
+    double sum = 0.0;
+    for (double ms : times) sum += ms;
+    std::sort(times.begin(), times.end());
+    const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    const Veltra::RenderStats& last = result.samples.back().stats;
+    fmt::print(
+        "bench {}: {} frames, frame time mean {:.1f} ms, p99 {:.1f} ms; {} draw calls, {} triangles, "
+        "{} instances in {} batches\n",
+        level, times.size(), sum / static_cast<double>(times.size()), p99, last.drawCalls, last.triangles,
+        last.instances, last.batches);
+}
+
+}  // namespace
+
+ViewCommand::ViewCommand(CLI::App& app) {
+    view_ = app.add_subcommand("view", "Open a level in a window (or take a screenshot of it)");
+    view_->add_option("level", level_, "The level's scene, e.g. TestWall1000")->required();
+    view_->add_option("--screenshot", screenshot_, "Write the last frame to this PNG file and exit");
+    view_->add_option("--frames", frames_, "Run this many frames and exit")->check(CLI::PositiveNumber);
+    view_->add_flag("--bench", bench_, "Print the mean and p99 frame time and the draw calls");
+    view_->add_option("--width", width_, "Window width")->check(CLI::Range(64, 8192));
+    view_->add_option("--height", height_, "Window height")->check(CLI::Range(64, 8192));
+    view_->add_flag("--no-shadows", noShadows_, "Draw without the shadow map");
+    view_->add_flag("--overlay", overlay_, "Show the performance panel from the start (F3 toggles it)");
+}
+
+void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
+    for (const WallSize& wall : TestWalls)
+        engine.GetScenes().Register(wall.scene, [wall](Veltra::Scene& scene) { BuildTestWall(scene, wall); });
+    LevelScenes::RegisterAll(engine.GetScenes());
+}
+
+int ViewCommand::Run(const AppOptions& options) const {
+    Veltra::Engine engine(options.ToEngineOptions());
+    RegisterScenes(engine);
+    if (!LoadLevel(engine)) return 1;
+    Veltra::Screen::Reset();
+    Veltra::Screen::SetSize(width_, height_);
+    Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
+    SetUpViewer(engine);
+    return Report(Veltra::WindowedRunner::Run(engine, RunOptions()));
+}
+
+bool ViewCommand::LoadLevel(Veltra::Engine& engine) const {
+    Veltra::SceneManager& scenes = engine.GetScenes();
+    if (!scenes.Has(level_)) {
+        std::string names;
+        for (const std::string& name : scenes.Names()) names += (names.empty() ? "" : ", ") + name;
+        fmt::print(stderr, "ferrox view: there is no level '{}'. Levels: {}\n", level_, names);
+        return false;
+    }
+    if (!scenes.LoadScene(level_)) {
+        fmt::print(stderr, "ferrox view: the level '{}' cannot be loaded (see the lines above).\n", level_);
+        return false;
+    }
+    return true;
+}
+
+Veltra::WindowedRunOptions ViewCommand::RunOptions() const {
+    Veltra::WindowedRunOptions run;
+    run.window.title = "Ferrox - " + level_;
+    run.window.width = width_;
+    run.window.height = height_;
+    // A benchmark measures the frames, not the display's refresh rate.
+    run.window.vsync = !bench_;
+    run.frames = frames_;
+    if (run.frames == 0 && bench_) run.frames = DefaultBenchFrames;
+    if (run.frames == 0 && !screenshot_.empty()) run.frames = DefaultScreenshotFrames;
+    run.screenshot = screenshot_;
+    run.shadows = !noShadows_;
+    return run;
+}
+
+int ViewCommand::Report(const Veltra::WindowedRunResult& result) const {
+    if (!result.error.empty()) fmt::print(stderr, "ferrox view: {}\n", result.error);
+    if (!result.opened) return NoWindowExitCode;
+    if (!result.error.empty()) return 1;
+    if (bench_) PrintBench(level_, result);
+    if (result.screenshotWritten) fmt::print("ferrox view: wrote {} ({} frames)\n", screenshot_, result.frames);
+    return 0;
+}
+
+}  // namespace Ferrox

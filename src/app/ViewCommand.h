@@ -1,0 +1,65 @@
+#pragma once
+// `ferrox view LEVEL`: a level's scene in a window, to look at.
+//
+//   ferrox view LEVEL                          orbit with a drag, zoom with the wheel or +/-,
+//                                              R for the side view again, F3 for the performance panel
+//   ferrox view LEVEL --frames N               runs N frames and exits (smoke tests)
+//   ferrox view LEVEL --screenshot FILE.png    writes the last of --frames N (default 3) frames
+//   ferrox view LEVEL --bench                  frame time and draw calls over --frames N (default 300)
+//
+// LEVEL is a scene name: the game's levels (Heart, Robot, Castle), or the built-in test walls TestWall1000,
+// TestWall10000 and TestWall50000 (a wall of that many cubes on a floor). The camera
+// starts in the side view, framing the whole wall. --overlay shows the performance panel
+// from the first frame on; --no-shadows draws without the shadow map.
+//
+// Exit codes: 0 done; 1 an unknown level or a screenshot that could not be written;
+// 3 no window could be opened (the message says how to run without a display).
+
+#include <cstdint>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/AppOptions.h"
+
+namespace Veltra {
+class Engine;
+struct WindowedRunOptions;
+struct WindowedRunResult;
+}  // namespace Veltra
+
+namespace Ferrox {
+
+class ViewCommand {
+public:
+    static constexpr int NoWindowExitCode = 3;
+
+    // Adds "view" to app; the object must outlive the parse.
+    explicit ViewCommand(CLI::App& app);
+    ViewCommand(const ViewCommand&) = delete;
+    ViewCommand& operator=(const ViewCommand&) = delete;
+
+    bool Parsed() const { return view_->parsed(); }
+    int Run(const AppOptions& options) const;
+
+    // The built-in test walls, and the game's levels when they are built in.
+    static void RegisterScenes(Veltra::Engine& engine);
+
+private:
+    // Registered and built; false with the reason on stderr.
+    bool LoadLevel(Veltra::Engine& engine) const;
+    Veltra::WindowedRunOptions RunOptions() const;
+    int Report(const Veltra::WindowedRunResult& result) const;
+
+    CLI::App* view_;
+    std::string level_;
+    std::string screenshot_;
+    std::int64_t frames_ = 0;
+    int width_ = 1280;
+    int height_ = 720;
+    bool bench_ = false;
+    bool noShadows_ = false;
+    bool overlay_ = false;
+};
+
+}  // namespace Ferrox

@@ -1,0 +1,89 @@
+#pragma once
+// A burst of small particles (sparks, dust, debris) simulated on game time.
+//
+// Play() emits burstCount particles at once from the object's position, each
+// flying off in a random direction at a random start speed, with a random size
+// and lifetime, pulled by gravity, its colour going from startColor to endColor
+// over its life. A looping system bursts again every duration seconds until
+// Stop(). The simulation is game data and runs headless as well; the renderer
+// draws each particle as a small cube.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Random.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+namespace Veltra {
+
+class ParticleSystem final : public Component {
+public:
+    // A value drawn uniformly from [min, max].
+    struct Range {
+        float min = 0.0f;
+        float max = 0.0f;
+    };
+
+    struct Settings {
+        int burstCount = 20;
+        // Seconds between bursts of a looping system; how long one cycle lasts.
+        float duration = 1.0f;
+        Range startSpeed{2.0f, 5.0f};
+        Range startSize{0.1f, 0.25f};
+        Range startLifetime{0.5f, 1.0f};
+        Vector3 gravity{0.0f, -9.81f, 0.0f};
+        Color startColor = Color::White();
+        Color endColor = Color::White().WithAlpha(0.0f);
+        bool looping = false;
+        // Plays by itself before its first frame, whatever was set after it was added.
+        bool playOnStart = false;
+    };
+
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float size = 0.0f;
+        float age = 0.0f;
+        float lifetime = 0.0f;
+    };
+
+    const Settings& GetSettings() const { return settings_; }
+    // Negative counts, durations, speeds, sizes and lifetimes count as 0;
+    // a range given max first is turned round.
+    void SetSettings(const Settings& settings);
+
+    // Bursts now and (looping) every duration from now on. Playing again
+    // restarts the cycle; particles already flying go on.
+    void Play();
+    // No more bursts; clear also removes the particles in flight.
+    void Stop(bool clear = false);
+    bool IsEmitting() const { return emitting_; }
+    // Emitting, or particles still alive.
+    bool IsAlive() const { return emitting_ || !particles_.empty(); }
+
+    const std::vector<Particle>& Particles() const { return particles_; }
+    // The particle's colour now, from startColor at birth to endColor at death.
+    Color ColorOf(const Particle& particle) const;
+
+    // Advances the simulation by seconds of game time; Update does it each frame.
+    void Simulate(float seconds);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void Burst();
+    float Draw(Range range);
+
+    Settings settings_;
+    std::vector<Particle> particles_;
+    Random random_;
+    // Game time since the last burst.
+    float sinceBurst_ = 0.0f;
+    bool emitting_ = false;
+};
+
+}  // namespace Veltra

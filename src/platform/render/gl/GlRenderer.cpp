@@ -1,0 +1,333 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/gl/ShaderSources.h"
+#include "platform/system/Log.h"
+
+// [SECTION] set-up       GL objects, programs
+// [SECTION] gathering    renderers to batches, instances to the GPU
+// [SECTION] lighting     the light, its shadow map's projection
+// [SECTION] drawing      sky, shadow map, surfaces
+
+namespace Veltra {
+
+namespace {
+
+constexpr int ShadowMapSize = 1024;
+// The first instance attribute; four matrix columns, then the colour.
+constexpr GLuint InstanceModelAttribute = 3;
+constexpr GLuint InstanceColorAttribute = 7;
+// Lights the scene when it has no Light: from the upper left, into the screen.
+constexpr Vector3 DefaultLightDirection{0.45f, -0.7f, 0.55f};
+
+static_assert(sizeof(InstanceData) == 20 * sizeof(float), "InstanceData is uploaded as 20 floats");
+
+Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void SetVector(GlProgram& program, const char* name, const Vector3& value) {
+    glUniform3f(program.Uniform(name), value.x, value.y, value.z);
+}
+
+void SetMatrix(GlProgram& program, const char* name, const Matrix4x4& value) {
+    glUniformMatrix4fv(program.Uniform(name), 1, GL_FALSE, value.m);
+}
+
+// OpenGL's orthographic projection of a box around the eye-space origin.
+Matrix4x4 Orthographic(float halfWidth, float nearPlane, float farPlane) {
+    Matrix4x4 result = Matrix4x4::Identity();
+    result(0, 0) = 1.0f / halfWidth;
+    result(1, 1) = 1.0f / halfWidth;
+    result(2, 2) = -2.0f / (farPlane - nearPlane);
+    result(2, 3) = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- [SECTION] set-up
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(GlProgram::Dialect dialect, std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    if (!renderer->Initialise(dialect, error)) return nullptr;
+    return renderer;
+}
+
+bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
+    lit_ =
+        GlProgram::Build("Lit", dialect, "", ShaderSources::SurfaceVertex(), ShaderSources::SurfaceFragment(), error);
+    unlit_ = GlProgram::Build("Unlit", dialect, "#define UNLIT 1\n", ShaderSources::SurfaceVertex(),
+                              ShaderSources::SurfaceFragment(), error);
+    shadow_ =
+        GlProgram::Build("Shadow", dialect, "", ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), error);
+    sky_ = GlProgram::Build("Sky", dialect, "", ShaderSources::SkyVertex(), ShaderSources::SkyFragment(), error);
+    if (!lit_ || !unlit_ || !shadow_ || !sky_) return false;
+
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVertexArray_);
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("Renderer: the shadow map framebuffer is not complete; drawing without shadows.");
+        shadowsEnabled_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    particleMesh_ = Primitives::Cube();
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteTextures(1, &shadowTexture_);
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+GlProgram& GlRenderer::ProgramFor(const std::string& shader) {
+    if (shader == "Unlit") return *unlit_;
+    if (shader != "Lit" && unknownShaders_.insert(shader).second)
+        Log::Warning(fmt::format("Renderer: there is no shader '{}'; drawing it with 'Lit'.", shader));
+    return *lit_;
+}
+
+// ---------------------------------------------------------------- [SECTION] gathering
+
+void GlRenderer::Gather(World& world, const Camera& camera) {
+    const Transform& eye = camera.GetTransform();
+    BatchBuilder::Collect(world, renderers_, particles_);
+    builder_.Build(renderers_, particles_, particleMesh_, eye.Position(), eye.Forward());
+}
+
+void GlRenderer::UploadInstances() {
+    const std::vector<InstanceData>& instances = builder_.Instances();
+    const std::size_t bytes = instances.size() * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // A fresh store each frame: the driver need not wait for last frame's draws.
+    instanceCapacity_ = std::max(instanceCapacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+GlRenderer::Sphere GlRenderer::OpaqueBounds() const {
+    Vector3 min{1e30f, 1e30f, 1e30f};
+    Vector3 max{-1e30f, -1e30f, -1e30f};
+    bool any = false;
+    for (const RenderBatch& batch : builder_.Batches()) {
+        if (batch.transparent) continue;
+        const Bounds& local = batch.mesh->Bounds();
+        for (std::size_t i = 0; i < batch.instanceCount; ++i) {
+            const Bounds world = local.Transformed(builder_.Instances()[batch.firstInstance + i].model);
+            const Vector3 low = world.Min();
+            const Vector3 high = world.Max();
+            min = {std::min(min.x, low.x), std::min(min.y, low.y), std::min(min.z, low.z)};
+            max = {std::max(max.x, high.x), std::max(max.y, high.y), std::max(max.z, high.z)};
+            any = true;
+        }
+    }
+    if (!any) return {Vector3::Zero(), 1.0f};
+    return {(min + max) * 0.5f, std::max((max - min).Magnitude() * 0.5f, 0.5f)};
+}
+
+// ---------------------------------------------------------------- [SECTION] lighting
+
+GlRenderer::Lighting GlRenderer::LightingOf(const Light* light) {
+    if (!light) {
+        const Light defaults;
+        return {DefaultLightDirection.Normalized(), Rgb(defaults.Color()), Rgb(defaults.AmbientSky()),
+                Rgb(defaults.AmbientGround()), true};
+    }
+    Vector3 direction = light->Direction().Normalized();
+    if (direction == Vector3::Zero()) direction = DefaultLightDirection.Normalized();
+    return {direction, Rgb(light->Color()) * light->Intensity(), Rgb(light->AmbientSky()), Rgb(light->AmbientGround()),
+            light->CastsShadows()};
+}
+
+Matrix4x4 GlRenderer::LightViewProjection(const Lighting& lighting, const Sphere& bounds) const {
+    const float radius = bounds.radius * 1.05f;
+    const Vector3 eye = bounds.centre - lighting.direction * (radius * 2.0f);
+    return Orthographic(radius, radius, radius * 3.0f) * Matrix4x4::LookAt(eye, bounds.centre);
+}
+
+// ---------------------------------------------------------------- [SECTION] drawing
+
+void GlRenderer::Render(World& world, int width, int height) {
+    stats_ = {};
+    ++frames_;
+    const Camera* camera = Camera::Main();
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera) {
+        if (!warnedNoCamera_) Log::Warning("Renderer: the scene has no active camera; nothing is drawn.");
+        warnedNoCamera_ = true;
+        return;
+    }
+    Gather(world, *camera);
+    UploadInstances();
+    const Sphere bounds = OpaqueBounds();
+    const Lighting lighting = LightingOf(Light::Main());
+    const Matrix4x4 lightViewProjection = LightViewProjection(lighting, bounds);
+
+    const bool shadows = shadowsEnabled_ && lighting.shadows;
+    if (shadows) DrawShadowMap(lightViewProjection);
+    glViewport(0, 0, width, height);
+    Lighting used = lighting;
+    used.shadows = shadows;
+    DrawBatches(false, *camera, used, lightViewProjection, bounds);
+    // After the opaque surfaces, so only the pixels they left are shaded.
+    DrawSky(*camera);
+    DrawBatches(true, *camera, used, lightViewProjection, bounds);
+    glBindVertexArray(0);
+
+    stats_.triangles = builder_.TriangleCount();
+    stats_.batches = builder_.Batches().size();
+    stats_.instances = builder_.Instances().size();
+    // Now and then: copies of meshes nobody holds any more.
+    if (frames_ % 120 == 0) meshes_.Sweep();
+    stats_.meshBytes = meshes_.Bytes();
+}
+
+void GlRenderer::DrawSky(const Camera& camera) {
+    const Vector3 top = Rgb(camera.BackgroundColor());
+    sky_->Use();
+    SetVector(*sky_, "uSkyTop", top);
+    SetVector(*sky_, "uSkyBottom", Vector3::Lerp(top, Vector3::One(), 0.45f));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadow_->Use();
+    SetMatrix(*shadow_, "uViewProjection", lightViewProjection);
+    for (const RenderBatch& batch : builder_.Batches())
+        if (!batch.transparent) DrawBatch(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::SetSurfaceUniforms(GlProgram& program, const Camera& camera, const Lighting& lighting,
+                                    const Matrix4x4& lightViewProjection, const Sphere& bounds) {
+    program.Use();
+    const Vector3 eye = camera.GetTransform().Position();
+    SetMatrix(program, "uViewProjection", camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+    SetMatrix(program, "uLightViewProjection", lightViewProjection);
+    SetVector(program, "uToLight", -lighting.direction);
+    SetVector(program, "uLightColor", lighting.color);
+    SetVector(program, "uAmbientSky", lighting.ambientSky);
+    SetVector(program, "uAmbientGround", lighting.ambientGround);
+    SetVector(program, "uCameraPosition", eye);
+    SetVector(program, "uFogColor", Vector3::Lerp(Rgb(camera.BackgroundColor()), Vector3::One(), 0.45f));
+    // Fog starts behind the scene's middle: what is far behind it fades into the sky.
+    const float toCentre = Vector3::Distance(eye, bounds.centre);
+    SetVector(program, "uFog", {toCentre + bounds.radius * 0.25f, toCentre + bounds.radius * 3.0f, 0.55f});
+    glUniform1f(program.Uniform("uShadowTexel"), bounds.radius * 2.0f / static_cast<float>(ShadowMapSize));
+    glUniform1f(program.Uniform("uShadowsOn"), lighting.shadows ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(program.Uniform("uShadowMap"), 0);
+}
+
+void GlRenderer::DrawBatches(bool transparent, const Camera& camera, const Lighting& lighting,
+                             const Matrix4x4& lightViewProjection, const Sphere& bounds) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    GlProgram* current = nullptr;
+    for (const RenderBatch& batch : builder_.Batches()) {
+        if (batch.transparent != transparent) continue;
+        GlProgram& program = ProgramFor(batch.shader);
+        if (&program != current) {
+            SetSurfaceUniforms(program, camera, lighting, lightViewProjection, bounds);
+            current = &program;
+        }
+        const Bounds& local = batch.mesh->Bounds();
+        SetVector(program, "uBoundsCentre", local.center);
+        SetVector(program, "uBoundsExtents", local.Extents());
+        DrawBatch(batch);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawBatch(const RenderBatch& batch) {
+    const GlMeshCache::Entry& mesh = meshes_.Get(batch.mesh);
+    if (batch.subMesh >= mesh.subMeshes.size() || batch.instanceCount == 0) return;
+    const GlMeshCache::Range& range = mesh.subMeshes[batch.subMesh];
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t base = batch.firstInstance * sizeof(InstanceData);
+    for (GLuint column = 0; column < 4; ++column) {
+        const GLuint attribute = InstanceModelAttribute + column;
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              Offset(base + column * 4 * sizeof(float)));
+        glVertexAttribDivisor(attribute, 1);
+    }
+    glEnableVertexAttribArray(InstanceColorAttribute);
+    glVertexAttribPointer(InstanceColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          Offset(base + offsetof(InstanceData, color)));
+    glVertexAttribDivisor(InstanceColorAttribute, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                            Offset(range.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.instanceCount));
+    ++stats_.drawCalls;
+}
+
+}  // namespace Veltra

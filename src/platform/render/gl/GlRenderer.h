@@ -1,0 +1,98 @@
+#pragma once
+// Draws the world with OpenGL 3.3 core (or ES 3.0; the shaders and calls keep to
+// what both have): from the main camera, lit by the main light (or a default
+// one) with a shadow map from it, over a sky gradient, with distance fog.
+//
+// Each frame: the enabled renderers and particle systems become instanced
+// batches (BatchBuilder), every instance's matrix and colour go to the GPU in
+// one buffer, the opaque batches are drawn into the shadow map and then to the
+// screen, and the transparent ones last, back to front, blended, without
+// writing depth. Meshes are uploaded once and again only when they change.
+//
+// Needs a current OpenGL context for its whole life, from Create on.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/gl/BatchBuilder.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/RenderStats.h"
+
+namespace Veltra {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class World;
+
+class GlRenderer {
+public:
+    // Null with the reason in error when the shaders do not build.
+    static std::unique_ptr<GlRenderer> Create(GlProgram::Dialect dialect, std::string& error);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Draws the world into the bound framebuffer of width x height pixels.
+    void Render(World& world, int width, int height);
+    const RenderStats& Stats() const { return stats_; }
+
+    bool ShadowsEnabled() const { return shadowsEnabled_; }
+    void SetShadowsEnabled(bool enabled) { shadowsEnabled_ = enabled; }
+
+private:
+    struct Sphere {
+        Vector3 centre;
+        float radius = 0.0f;
+    };
+    struct Lighting {
+        Vector3 direction;
+        Vector3 color;
+        Vector3 ambientSky;
+        Vector3 ambientGround;
+        bool shadows = true;
+    };
+
+    GlRenderer() = default;
+    bool Initialise(GlProgram::Dialect dialect, std::string& error);
+    void Gather(World& world, const Camera& camera);
+    void UploadInstances();
+    Sphere OpaqueBounds() const;
+    static Lighting LightingOf(const Light* light);
+    Matrix4x4 LightViewProjection(const Lighting& lighting, const Sphere& bounds) const;
+    void DrawSky(const Camera& camera);
+    void DrawShadowMap(const Matrix4x4& lightViewProjection);
+    void SetSurfaceUniforms(GlProgram& program, const Camera& camera, const Lighting& lighting,
+                            const Matrix4x4& lightViewProjection, const Sphere& bounds);
+    void DrawBatches(bool transparent, const Camera& camera, const Lighting& lighting,
+                     const Matrix4x4& lightViewProjection, const Sphere& bounds);
+    void DrawBatch(const RenderBatch& batch);
+    GlProgram& ProgramFor(const std::string& shader);
+
+    std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> unlit_;
+    std::unique_ptr<GlProgram> shadow_;
+    std::unique_ptr<GlProgram> sky_;
+    GlMeshCache meshes_;
+    BatchBuilder builder_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<ParticleSystem*> particles_;
+    std::shared_ptr<const Mesh> particleMesh_;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    unsigned emptyVertexArray_ = 0;
+    unsigned shadowFramebuffer_ = 0;
+    unsigned shadowTexture_ = 0;
+    RenderStats stats_;
+    std::int64_t frames_ = 0;
+    bool shadowsEnabled_ = true;
+    bool warnedNoCamera_ = false;
+    std::unordered_set<std::string> unknownShaders_;
+};
+
+}  // namespace Veltra

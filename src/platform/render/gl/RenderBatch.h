@@ -1,0 +1,31 @@
+#pragma once
+// One draw call's worth of work: a sub-mesh drawn with one shader for a run of
+// instances, each with its own model matrix and colour (its material's colour).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/Mesh.h"
+
+namespace Veltra {
+
+// Uploaded to the GPU as it is: 16 floats of matrix (column-major), 4 of colour.
+struct InstanceData {
+    Matrix4x4 model;
+    Color color;
+};
+
+struct RenderBatch {
+    std::shared_ptr<const Mesh> mesh;
+    std::size_t subMesh = 0;
+    std::string shader;
+    bool transparent = false;
+    // A range of the builder's instance array.
+    std::size_t firstInstance = 0;
+    std::size_t instanceCount = 0;
+};
+
+}  // namespace Veltra

@@ -1,0 +1,19 @@
+#pragma once
+// What the last frame cost the renderer: for the performance overlay and benchmarks.
+
+#include <cstddef>
+
+namespace Veltra {
+
+struct RenderStats {
+    // Every draw call, the shadow pass's included.
+    std::size_t drawCalls = 0;
+    // Triangles of the visible pass (the shadow pass draws the opaque ones again).
+    std::size_t triangles = 0;
+    std::size_t batches = 0;
+    std::size_t instances = 0;
+    // Bytes of mesh data held on the GPU.
+    std::size_t meshBytes = 0;
+};
+
+}  // namespace Veltra

@@ -1,0 +1,156 @@
+#include "platform/render/gl/ShaderSources.h"
+
+namespace Veltra {
+
+namespace {
+
+// Attribute locations, shared with GlMeshCache and GlRenderer:
+// 0 position, 1 normal, 2 vertex colour, 3..6 the instance's model matrix columns,
+// 7 the instance's colour.
+constexpr std::string_view SurfaceVertexText = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uCameraPosition;
+// Start and end distance of the fog, and its strength at the end.
+uniform vec3 uFog;
+uniform float uShadowTexel;
+
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vLocal;
+flat out vec3 vScale;
+out vec3 vLight;
+out float vFog;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Exact for the rotated, uniformly scaled cubes the game draws; the fragment
+    // stage normalises.
+    vNormal = mat3(model) * aNormal;
+    vColor = aColor * iColor;
+    vLocal = aPosition;
+    vScale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+    // Pushed out along the normal by a texel or so: no self-shadowing stripes.
+    // The light's projection is orthographic, so w stays 1.
+    vec3 offset = normalize(vNormal + vec3(0.0, 0.0, 1e-6)) * (uShadowTexel * 1.5);
+    vLight = (uLightViewProjection * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
+    float toEye = distance(world.xyz, uCameraPosition);
+    vFog = clamp((toEye - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Per pixel only what has to be: the light's angle, one shadow-map look-up (the
+// hardware's comparison filter blends four texels) and the seams.
+constexpr std::string_view SurfaceFragmentText = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vLocal;
+flat in vec3 vScale;
+in vec3 vLight;
+in float vFog;
+
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowsOn;
+// The mesh's own bounds: how near a point is to the box's edges.
+uniform vec3 uBoundsCentre;
+uniform vec3 uBoundsExtents;
+
+out vec4 fragColor;
+
+float Lightness() {
+    if (uShadowsOn < 0.5) return 1.0;
+    if (vLight.x <= 0.0 || vLight.x >= 1.0 || vLight.y <= 0.0 || vLight.y >= 1.0 || vLight.z >= 1.0) return 1.0;
+    return texture(uShadowMap, vLight);
+}
+
+// Darkens a thin seam (in world units) along the edges of the mesh's box, so a
+// wall of cubes in flat light still reads as cubes and not as a painted board.
+// Where a pixel spans more than the seam, the seam widens to the pixel and fades,
+// so small far cubes do not shimmer.
+float Seam() {
+    vec3 toFace = (uBoundsExtents - abs(vLocal - uBoundsCentre)) * vScale;
+    // The middle one of the three: on a face one of them is about zero.
+    float middle = max(min(toFace.x, toFace.y), min(max(toFace.x, toFace.y), toFace.z));
+    float pixel = fwidth(middle);
+    float width = max(0.035, pixel);
+    float depth = mix(0.55, 0.85, clamp(pixel * 6.0, 0.0, 1.0));
+    return mix(depth, 1.0, smoothstep(width * 0.5, width * 1.5, middle));
+}
+
+void main() {
+    vec3 color = vColor.rgb;
+#ifndef UNLIT
+    vec3 normal = normalize(vNormal);
+    float facing = max(dot(normal, uToLight), 0.0);
+    float lit = facing > 0.0 ? Lightness() : 0.0;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    color *= (ambient + uLightColor * (facing * lit)) * Seam();
+#endif
+    fragColor = vec4(mix(color, uFogColor, vFog), vColor.a);
+}
+)";
+
+constexpr std::string_view ShadowVertexText = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+
+uniform mat4 uViewProjection;
+
+void main() {
+    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr std::string_view ShadowFragmentText = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+constexpr std::string_view SkyVertexText = R"(
+out float vHeight;
+void main() {
+    // One triangle that covers the screen, from the vertex number alone.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vHeight = corner.y * 0.5;
+    // At the far plane: drawn last, it fills only what nothing else covered.
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+constexpr std::string_view SkyFragmentText = R"(
+in float vHeight;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyBottom;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(uSkyBottom, uSkyTop, clamp(vHeight, 0.0, 1.0)), 1.0); }
+)";
+
+}  // namespace
+
+std::string_view ShaderSources::SurfaceVertex() { return SurfaceVertexText; }
+std::string_view ShaderSources::SurfaceFragment() { return SurfaceFragmentText; }
+std::string_view ShaderSources::ShadowVertex() { return ShadowVertexText; }
+std::string_view ShaderSources::ShadowFragment() { return ShadowFragmentText; }
+std::string_view ShaderSources::SkyVertex() { return SkyVertexText; }
+std::string_view ShaderSources::SkyFragment() { return SkyFragmentText; }
+
+}  // namespace Veltra

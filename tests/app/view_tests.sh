@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# `ferrox view` on a machine without a screen: a screenshot of a test wall under a virtual
+# display (xvfb-run), checked for the wall's colours; and the clear refusals.
+# Usage: view_tests.sh PATH_TO_FERROX
+set -u
+ferrox=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+# ctest reads this exit code as "skipped" (SKIP_RETURN_CODE).
+skipped=77
+
+if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v python3 >/dev/null 2>&1; then
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: the screenshot test needs xvfb-run (packages xvfb and xauth) and python3; scripts/setup installs them"
+        exit 1
+    fi
+    echo "view: skipped, xvfb-run or python3 is not installed (scripts/setup installs xvfb and xauth)"
+    exit $skipped
+fi
+
+# expect NAME EXPECTED_EXIT PATTERN -- COMMAND...  (as in cli_tests.sh)
+expect() {
+    local name=$1 exit_wanted=$2 pattern=$3
+    shift 4
+    local output status
+    output=$("$@" 2>&1)
+    status=$?
+    local ok=1
+    if [ "$exit_wanted" = nonzero ]; then [ $status -ne 0 ] || ok=0; else [ $status -eq "$exit_wanted" ] || ok=0; fi
+    grep -Eq -- "$pattern" <<<"$output" || ok=0
+    if [ $ok -eq 1 ]; then
+        passes=$((passes + 1))
+    else
+        failures=$((failures + 1))
+        echo "FAIL: $name (exit $status)"
+        echo "$output" | sed 's/^/    /'
+    fi
+}
+
+on_virtual_display() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+# As on a server: no X display, no driver asked for by name.
+without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@"; }
+
+shot="$work/wall.png"
+expect "a screenshot is written"             0 "wrote $shot" -- \
+    on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --screenshot "$shot" --frames 5
+expect "the screenshot shows the wall"       0 'middle of the frame' -- python3 "$here/check_screenshot.py" "$shot" 1280 720
+castle="$work/castle.png"
+expect "a shipped level is drawn"            0 "wrote $castle" -- \
+    on_virtual_display "$ferrox" --data-dir "$work/data" view Castle --screenshot "$castle" --frames 5
+expect "the castle's stone and flags show"   0 'stone' -- python3 "$here/check_screenshot.py" "$castle" 1280 720 castle
+expect "frames without a screenshot run"     0 '' -- on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 3
+expect "without a display: how to get one"   3 'xvfb-run -a' -- without_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 1
+expect "an unknown level is refused"         nonzero "no level 'Nowhere'.*TestWall1000" -- "$ferrox" --data-dir "$work/data" view Nowhere
+expect "a bad frame count is refused"        nonzero 'frames' -- "$ferrox" view TestWall1000 --frames 0
+expect "an unwritable screenshot fails"      1 'screenshot was not written' -- \
+    on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --screenshot "$work/missing/dir/x.png" --frames 1
+
+echo "view: $passes passed, $failures failed"
+[ $failures -eq 0 ]
