@@ -21,24 +21,7 @@ if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v python3 >/dev/null 2>&1
     exit $skipped
 fi
 
-# expect NAME EXPECTED_EXIT PATTERN -- COMMAND...  (as in cli_tests.sh)
-expect() {
-    local name=$1 exit_wanted=$2 pattern=$3
-    shift 4
-    local output status
-    output=$("$@" 2>&1)
-    status=$?
-    local ok=1
-    if [ "$exit_wanted" = nonzero ]; then [ $status -ne 0 ] || ok=0; else [ $status -eq "$exit_wanted" ] || ok=0; fi
-    grep -Eq -- "$pattern" <<<"$output" || ok=0
-    if [ $ok -eq 1 ]; then
-        passes=$((passes + 1))
-    else
-        failures=$((failures + 1))
-        echo "FAIL: $name (exit $status)"
-        echo "$output" | sed 's/^/    /'
-    fi
-}
+source "$(dirname "$0")/expect.sh"
 
 on_virtual_display() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 # As on a server: no X display, no driver asked for by name.

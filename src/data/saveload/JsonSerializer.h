@@ -36,27 +36,9 @@
 
 #include "data/saveload/FieldList.h"
 #include "data/saveload/JsonCodec.h"
+#include "data/saveload/SerializableKinds.h"
 
 namespace General::SaveLoad {
-
-namespace JsonDetail {
-
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename U, typename A>
-struct IsVector<std::vector<U, A>> : std::true_type {};
-
-template <typename T>
-struct IsOwningPointer : std::false_type {};
-template <typename U, typename D>
-struct IsOwningPointer<std::unique_ptr<U, D>> : std::true_type {};
-template <typename U>
-struct IsOwningPointer<std::shared_ptr<U>> : std::true_type {};
-
-template <typename>
-inline constexpr bool kAlwaysFalse = false;
-
-}  // namespace JsonDetail
 
 class JsonSerializer {
 public:
@@ -157,14 +139,14 @@ private:
             return WriteDouble(value);
         } else if constexpr (std::same_as<T, std::string>) {
             return Json(value);
-        } else if constexpr (JsonDetail::IsVector<T>::value) {
+        } else if constexpr (Kinds::IsVector<T>::value) {
             return WriteArray(value);
-        } else if constexpr (JsonDetail::IsOwningPointer<T>::value) {
+        } else if constexpr (Kinds::IsOwningPointer<T>::value) {
             return WritePointee(value);
         } else if constexpr (Described<T>) {
             return WriteObject(value);
         } else {
-            static_assert(JsonDetail::kAlwaysFalse<T>,
+            static_assert(Kinds::kAlwaysFalse<T>,
                           "this type has no JSON form: describe it with a static Fields() or "
                           "specialise General::SaveLoad::JsonCodec for it");
         }
@@ -230,14 +212,14 @@ private:
             value = ReadDouble(json, path);
         } else if constexpr (std::same_as<T, std::string>) {
             value = ReadString(json, path);
-        } else if constexpr (JsonDetail::IsVector<T>::value) {
+        } else if constexpr (Kinds::IsVector<T>::value) {
             ReadArray(json, value, path);
-        } else if constexpr (JsonDetail::IsOwningPointer<T>::value) {
+        } else if constexpr (Kinds::IsOwningPointer<T>::value) {
             ReadPointee(json, value, path);
         } else if constexpr (Described<T>) {
             ReadObject(json, value, path);
         } else {
-            static_assert(JsonDetail::kAlwaysFalse<T>,
+            static_assert(Kinds::kAlwaysFalse<T>,
                           "this type has no JSON form: describe it with a static Fields() or "
                           "specialise General::SaveLoad::JsonCodec for it");
         }

@@ -35,28 +35,10 @@
 #include <pugixml.hpp>
 
 #include "data/saveload/FieldList.h"
+#include "data/saveload/SerializableKinds.h"
 #include "data/saveload/TextConverter.h"
 
 namespace General::SaveLoad {
-
-namespace XmlDetail {
-
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename U, typename A>
-struct IsVector<std::vector<U, A>> : std::true_type {};
-
-template <typename T>
-struct IsOwningPointer : std::false_type {};
-template <typename U, typename D>
-struct IsOwningPointer<std::unique_ptr<U, D>> : std::true_type {};
-template <typename U>
-struct IsOwningPointer<std::shared_ptr<U>> : std::true_type {};
-
-template <typename>
-inline constexpr bool kAlwaysFalse = false;
-
-}  // namespace XmlDetail
 
 class XmlSerializer {
 public:
@@ -104,14 +86,14 @@ private:
             node.text().set(value.c_str());
         } else if constexpr (HasTextConverter<T>) {
             node.text().set(TextConverter<T>::ToText(value).c_str());
-        } else if constexpr (XmlDetail::IsVector<T>::value) {
+        } else if constexpr (Kinds::IsVector<T>::value) {
             WriteArray(node, value);
-        } else if constexpr (XmlDetail::IsOwningPointer<T>::value) {
+        } else if constexpr (Kinds::IsOwningPointer<T>::value) {
             WritePointee(node, value);
         } else if constexpr (Described<T>) {
             WriteObject(node, value);
         } else {
-            static_assert(XmlDetail::kAlwaysFalse<T>, "this type has no XML form: describe it with a static Fields()");
+            static_assert(Kinds::kAlwaysFalse<T>, "this type has no XML form: describe it with a static Fields()");
         }
     }
 
@@ -162,9 +144,9 @@ private:
             if (!TextConverter<T>::FromText(text, value)) {
                 Fail(path, "\"" + std::string(text) + "\" is not a value of this field");
             }
-        } else if constexpr (XmlDetail::IsVector<T>::value) {
+        } else if constexpr (Kinds::IsVector<T>::value) {
             ReadArray(node, value, path);
-        } else if constexpr (XmlDetail::IsOwningPointer<T>::value) {
+        } else if constexpr (Kinds::IsOwningPointer<T>::value) {
             using Element = typename T::element_type;
             if (!value) {
                 value = T(new Element());
@@ -173,7 +155,7 @@ private:
         } else if constexpr (Described<T>) {
             ReadObject(node, value, path);
         } else {
-            static_assert(XmlDetail::kAlwaysFalse<T>, "this type has no XML form: describe it with a static Fields()");
+            static_assert(Kinds::kAlwaysFalse<T>, "this type has no XML form: describe it with a static Fields()");
         }
     }
 
