@@ -1,0 +1,111 @@
+#include "app/TestWalls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+
+namespace Ferrox {
+
+namespace {
+
+using Veltra::Vector3;
+
+struct WallSize {
+    const char* scene;
+    int columns;
+    int rows;
+};
+
+constexpr WallSize Sizes[] = {
+    {"TestWall1000", 40, 25},
+    {"TestWall10000", 125, 80},
+    {"TestWall50000", 250, 200},
+};
+
+std::vector<std::shared_ptr<Veltra::Material>> WallPalette() {
+    const Veltra::Color colors[] = {
+        {0.86f, 0.22f, 0.18f, 1.0f},  // red
+        {0.96f, 0.74f, 0.16f, 1.0f},  // yellow
+        {0.18f, 0.45f, 0.85f, 1.0f},  // blue
+        {0.22f, 0.68f, 0.34f, 1.0f},  // green
+    };
+    std::vector<std::shared_ptr<Veltra::Material>> palette;
+    for (const Veltra::Color& color : colors) palette.push_back(std::make_shared<Veltra::Material>("Wall", color));
+    return palette;
+}
+
+Veltra::SceneObject& AddCube(Veltra::Scene& scene, const char* name, Veltra::SceneObject* parent,
+                             std::shared_ptr<Veltra::Material> material) {
+    Veltra::SceneObject& object = scene.CreateObject(name);
+    if (parent) object.SetParent(parent, false);
+    object.AddComponent<Veltra::MeshFilter>().SetSharedMesh(Veltra::Primitives::Cube());
+    object.AddComponent<Veltra::MeshRenderer>().SetSharedMaterial(std::move(material));
+    return object;
+}
+
+// What a fight puts on top of the wall: a hit flash on one cube (transparent) and
+// sparks at the spawn point (particles), so both kinds show in the test pictures.
+void AddEffects(Veltra::Scene& scene, Veltra::SceneObject& spawn, const Vector3& flashedCube) {
+    auto flashMaterial = std::make_shared<Veltra::Material>("HitFlash", Veltra::Color{1.0f, 1.0f, 1.0f, 0.5f},
+                                                            Veltra::RenderMode::Transparent);
+    auto& flash = AddCube(scene, "HitFlash", nullptr, flashMaterial);
+    flash.GetTransform().SetLocalPosition(flashedCube);
+    flash.GetTransform().SetLocalScale(Vector3::One() * 1.15f);
+    Veltra::SceneObject& sparks = scene.CreateObject("Sparks");
+    sparks.SetParent(&spawn, false);
+    Veltra::ParticleSystem::Settings settings;
+    settings.burstCount = 40;
+    settings.duration = 0.4f;
+    settings.startSpeed = {2.0f, 6.0f};
+    settings.startSize = {0.15f, 0.35f};
+    settings.startLifetime = {0.4f, 0.9f};
+    settings.gravity = {0.0f, -6.0f, 0.0f};
+    settings.startColor = {1.0f, 0.85f, 0.3f, 1.0f};
+    settings.endColor = {0.9f, 0.2f, 0.05f, 0.0f};
+    settings.looping = true;
+    settings.playOnStart = true;
+    auto& system = sparks.AddComponent<Veltra::ParticleSystem>();
+    system.SetSettings(settings);
+}
+
+// Bands of colour in rings round the wall's middle, so any part of it shows several.
+void BuildTestWall(Veltra::Scene& scene, const WallSize& size) {
+    const auto palette = WallPalette();
+    Veltra::SceneObject& root = scene.CreateObject("Wall");
+    const float left = -static_cast<float>(size.columns) * 0.5f;
+    for (int column = 0; column < size.columns; ++column) {
+        for (int row = 0; row < size.rows; ++row) {
+            const int ring = std::max(std::abs(2 * column - size.columns), std::abs(2 * row - size.rows)) / 6;
+            auto& cube = AddCube(scene, "Cube", &root, palette[static_cast<std::size_t>(ring) % palette.size()]);
+            cube.GetTransform().SetLocalPosition(
+                {left + static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f});
+        }
+    }
+    auto floorMaterial = std::make_shared<Veltra::Material>("Floor", Veltra::Color{0.55f, 0.53f, 0.5f, 1.0f});
+    auto& floor = AddCube(scene, "Floor", nullptr, floorMaterial);
+    const float width = static_cast<float>(size.columns) * 1.6f + 20.0f;
+    floor.GetTransform().SetLocalScale({width, 1.0f, static_cast<float>(size.rows) + 20.0f});
+    floor.GetTransform().SetLocalPosition({-static_cast<float>(size.columns) * 0.25f, -0.5f, 0.0f});
+    Veltra::SceneObject& spawn = scene.CreateObject("SpawnPoint");
+    spawn.GetTransform().SetLocalPosition({left - 8.0f, 2.0f, 0.0f});
+    AddEffects(scene, spawn, {left + 3.5f, static_cast<float>(size.rows) - 3.5f, 0.0f});
+}
+
+}  // namespace
+
+void TestWalls::RegisterAll(Veltra::SceneManager& scenes) {
+    for (const WallSize& wall : Sizes)
+        scenes.Register(wall.scene, [wall](Veltra::Scene& scene) { BuildTestWall(scene, wall); });
+}
+
+}  // namespace Ferrox

@@ -1,0 +1,17 @@
+#pragma once
+// Walls of a known number of cubes (TestWall1000, TestWall10000, TestWall50000) on a
+// floor, with a hit flash and sparks on top: scenes for looking at and measuring the
+// renderer, whatever the levels hold.
+
+namespace Veltra {
+class SceneManager;
+}
+
+namespace Ferrox {
+
+class TestWalls {
+public:
+    static void RegisterAll(Veltra::SceneManager& scenes);
+};
+
+}  // namespace Ferrox
