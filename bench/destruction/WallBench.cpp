@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/AllocationCounter.h"
+#include "support/TimedSteps.h"
 
 namespace {
 
@@ -75,17 +75,7 @@ void BM_StepCastleWithLooseCubesFalling(benchmark::State& state) {
         cube.TakeDamage({40.0f, 20.0f, -120.0f});
     }
 
-    std::vector<double> milliseconds;
-    milliseconds.reserve(FallingSteps);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        physics.Step(StepSeconds);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000.0);
-    }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    Ferrox::Bench::TimeEachStep(state, physics, StepSeconds);
     state.counters["loose"] = LooseCubes;
 }
 BENCHMARK(BM_StepCastleWithLooseCubesFalling)->Iterations(FallingSteps)->UseManualTime()->Unit(benchmark::kMillisecond);

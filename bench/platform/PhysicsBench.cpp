@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/AllocationCounter.h"
+#include "support/TimedSteps.h"
 
 namespace {
 
@@ -114,17 +114,7 @@ void BM_StepWallWithFallingCubes(benchmark::State& state) {
     Settle(physics);
     DropLooseCubes(scene, static_cast<int>(state.range(1)));
 
-    std::vector<double> milliseconds;
-    milliseconds.reserve(FallingSteps);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        physics.Step(StepSeconds);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000.0);
-    }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    Ferrox::Bench::TimeEachStep(state, physics, StepSeconds);
 }
 BENCHMARK(BM_StepWallWithFallingCubes)
     ->ArgNames({"side", "loose"})

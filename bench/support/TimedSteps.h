@@ -1,0 +1,30 @@
+#pragma once
+// Times each physics step of a benchmark on its own, so a run reports the mean
+// step (manual time) and the 99th percentile ("p99_ms"), which is what a frame
+// budget cares about while cubes are falling.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace Ferrox::Bench {
+
+inline void TimeEachStep(benchmark::State& state, Veltra::PhysicsWorld& physics, float stepSeconds) {
+    std::vector<double> milliseconds;
+    milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        physics.Step(stepSeconds);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000.0);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    if (!milliseconds.empty()) state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+}  // namespace Ferrox::Bench
