@@ -166,6 +166,22 @@ TEST(JsonSerializerTest, FloatsAreWrittenInTheirShortestForm) {
     EXPECT_EQ(JsonSerializer::Write(weapon).dump(), R"({"ammoAmount":10,"ammoPower":0.1,"ammoRadius":0.33333334})");
 }
 
+TEST(JsonSerializerTest, InfinityIsWrittenAsTheLargestFiniteValueAndReadsBack) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    Record record;
+    record.weapon.ammoPower = infinity;
+    record.weapon.ammoRadius = -infinity;
+    record.precise = std::numeric_limits<double>::infinity();
+
+    const Json written = JsonSerializer::Write(record);
+    Record read;
+    ASSERT_TRUE(JsonSerializer::Read(Json::parse(written.dump()), read)) << written.dump();
+
+    EXPECT_EQ(read.weapon.ammoPower, std::numeric_limits<float>::max());
+    EXPECT_EQ(read.weapon.ammoRadius, -std::numeric_limits<float>::max());
+    EXPECT_EQ(read.precise, std::numeric_limits<double>::max());
+}
+
 // --- members of the wrong JSON type ---
 
 struct ErrorCase {

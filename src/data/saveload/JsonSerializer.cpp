@@ -43,8 +43,11 @@ void JsonSerializer::Report(std::string_view message, std::string* error) {
 }
 
 JsonSerializer::Json JsonSerializer::WriteFloat(float value) {
-    if (!std::isfinite(value)) {
+    if (std::isnan(value)) {
         return Json(nullptr);
+    }
+    if (std::isinf(value)) {
+        value = std::copysign(std::numeric_limits<float>::max(), value);
     }
     // The double nearest to the float's shortest text keeps the file readable ("0.1" rather
     // than "0.10000000149011612"), but only when it still rounds back to the very same float;
@@ -61,8 +64,11 @@ JsonSerializer::Json JsonSerializer::WriteFloat(float value) {
 }
 
 JsonSerializer::Json JsonSerializer::WriteDouble(double value) {
-    if (!std::isfinite(value)) {
+    if (std::isnan(value)) {
         return Json(nullptr);
+    }
+    if (std::isinf(value)) {
+        value = std::copysign(std::numeric_limits<double>::max(), value);
     }
     return Json(value);
 }

@@ -15,8 +15,11 @@
 //
 // Value forms:
 //   bool → true/false; integers → JSON integers (range-checked on reading); float, double →
-//   JSON numbers that read back bit-exactly (a non-finite value has no JSON form and is written
-//   as null, which does not read back); std::string → string; enumerations → their integer
+//   JSON numbers that read back bit-exactly. JSON has no infinity: ±infinity is written as the
+//   largest finite value of its type (a destruction progress is infinite when a level's
+//   target is no cubes, and any state the game reaches must save), which reads back as that
+//   value; NaN has no such stand-in and is written as null, which does not read back (no
+//   state holds one). std::string → string; enumerations → their integer
 //   value; std::vector<U> → array; std::unique_ptr<U> / std::shared_ptr<U> → the object they
 //   point to, an empty one written as a default U and created on reading; described types →
 //   objects; anything else through a JsonCodec specialisation (JsonCodec.h).
