@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/core/Engine.h"
@@ -59,5 +60,53 @@ void BM_UnloadSceneOfManyRoots(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_UnloadSceneOfManyRoots)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+namespace {
+
+// Clearing a wall removes every child of its root: at once by an authoring tool (the
+// voxelizer rebuilding or merging), or at the end of the frame in play. Either way the
+// cost per child must not grow with the wall.
+Veltra::SceneObject& MakeWallRoot(Veltra::Engine& engine, std::int64_t children) {
+    Veltra::SceneObject& root = engine.GetWorld().CreateObject("Wall");
+    for (std::int64_t i = 0; i < children; ++i) engine.GetWorld().CreateObject("Cube", &root).AddComponent<Idle>();
+    return root;
+}
+
+void BM_DestroyWallChildrenImmediately(benchmark::State& state) {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    Veltra::Engine engine(options);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Veltra::SceneObject& root = MakeWallRoot(engine, state.range(0));
+        state.ResumeTiming();
+        engine.GetWorld().DestroyChildrenImmediate(root);
+        state.PauseTiming();
+        Veltra::Object::DestroyImmediate(root);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DestroyWallChildrenImmediately)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_DestroyWallChildrenAtTheEndOfTheFrame(benchmark::State& state) {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    Veltra::Engine engine(options);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Veltra::SceneObject& root = MakeWallRoot(engine, state.range(0));
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) Veltra::Object::Destroy(root.GetChild(i));
+        engine.GetWorld().RunDestruction();
+        state.PauseTiming();
+        Veltra::Object::DestroyImmediate(root);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DestroyWallChildrenAtTheEndOfTheFrame)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "platform/core/ChildList.h"
 
 namespace Veltra {
 
@@ -20,8 +22,8 @@ public:
     const std::string& Name() const { return name_; }
     // False from the moment the scene is unloaded; its objects go at the frame's destruction point.
     bool IsLoaded() const { return loaded_; }
-    std::size_t RootCount() const { return roots_.size(); }
-    SceneObject& GetRoot(std::size_t index) const { return *roots_.at(index); }
+    std::size_t RootCount() const { return roots_.Size(); }
+    SceneObject& GetRoot(std::size_t index) const { return roots_.At(index); }
     // The first root of that name, or nullptr.
     SceneObject* FindRoot(std::string_view name) const;
 
@@ -33,7 +35,7 @@ private:
 
     World* world_;
     std::string name_;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    ChildList roots_;
     bool loaded_ = true;
 };
 

@@ -55,15 +55,12 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const Quaternion rotation = transform_.Rotation();
     const Vector3 scale = transform_.LossyScale();
 
-    auto& from = parent_ ? parent_->children_ : scene_->roots_;
-    auto it =
-        std::find_if(from.begin(), from.end(), [&](const std::unique_ptr<SceneObject>& s) { return s.get() == this; });
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    from.erase(it);
+    ChildList& from = parent_ ? parent_->children_ : scene_->roots_;
+    std::unique_ptr<SceneObject> self = from.Take(*this);
 
     parent_ = parent;
     if (parent) {
-        parent->children_.push_back(std::move(self));
+        parent->children_.PushBack(std::move(self));
         if (&parent->GetScene() != scene_) {
             // Children live in their root's scene.
             std::vector<SceneObject*> stack{this};
@@ -75,7 +72,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
             }
         }
     } else {
-        scene_->roots_.push_back(std::move(self));
+        scene_->roots_.PushBack(std::move(self));
     }
 
     transform_.MarkChanged();
@@ -109,14 +106,14 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 std::size_t SceneObject::SiblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return i;
+    const ChildList& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < siblings.Size(); ++i)
+        if (&siblings.At(i) == this) return i;
     return 0;
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    ChildList::Items& siblings = (parent_ ? parent_->children_ : scene_->roots_).Mutable();
     const std::size_t from = SiblingIndex();
     const std::size_t to = std::min(index, siblings.size() - 1);
     if (from < to)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ChildList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -47,8 +48,8 @@ public:
     // worldPositionStays the object keeps its place in the world. Parenting an
     // object under itself or its own descendant is refused with a warning.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
-    std::size_t ChildCount() const { return children_.size(); }
-    SceneObject& GetChild(std::size_t index) const { return *children_.at(index); }
+    std::size_t ChildCount() const { return children_.Size(); }
+    SceneObject& GetChild(std::size_t index) const { return children_.At(index); }
     // A descendant by path of names ("Arm/Barrel"), or nullptr.
     SceneObject* Find(std::string_view path) const;
     std::size_t SiblingIndex() const;
@@ -84,7 +85,7 @@ private:
     int layer_ = 0;
     Transform transform_;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -80,11 +80,9 @@ std::vector<Scene*> World::LoadedScenes() const {
 }
 
 void World::RemoveEmptyUnloadedScenes() {
-    std::erase_if(scenes_, [](const std::unique_ptr<Scene>& scene) {
-        if (scene->IsLoaded()) return false;
-        return std::none_of(scene->roots_.begin(), scene->roots_.end(),
-                            [](const std::unique_ptr<SceneObject>& root) { return root->IsAlive(); });
-    });
+    // Destroyed roots have left their lists by now: an unloaded scene with none left is done.
+    std::erase_if(scenes_,
+                  [](const std::unique_ptr<Scene>& scene) { return !scene->IsLoaded() && scene->roots_.Empty(); });
 }
 
 // ---------------------------------------------------------------- objects
@@ -97,9 +95,9 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent, Scene* s
     SceneObject& created = *object;
     if (parent) {
         created.parent_ = parent;
-        parent->children_.push_back(std::move(object));
+        parent->children_.PushBack(std::move(object));
     } else {
-        scene->roots_.push_back(std::move(object));
+        scene->roots_.PushBack(std::move(object));
     }
     return created;
 }
@@ -114,11 +112,9 @@ void World::MoveToScene(SceneObject& root, Scene& scene) {
     assert(!root.parent_ && "only a root moves between scenes");
     Scene& from = *root.scene_;
     if (&from == &scene) return;
-    auto it = std::find_if(from.roots_.begin(), from.roots_.end(),
-                           [&](const std::unique_ptr<SceneObject>& r) { return r.get() == &root; });
-    assert(it != from.roots_.end());
-    scene.roots_.push_back(std::move(*it));
-    from.roots_.erase(it);
+    std::unique_ptr<SceneObject> moved = from.roots_.Take(root);
+    assert(moved);
+    scene.roots_.PushBack(std::move(moved));
     std::vector<SceneObject*> stack{&root};
     while (!stack.empty()) {
         SceneObject* node = stack.back();
@@ -135,6 +131,15 @@ void World::Destroy(Object& object) {
 }
 
 void World::DestroyImmediate(Object& object) { DestroyNow(object); }
+
+void World::DestroyChildrenImmediate(SceneObject& parent) {
+    const SweepScope sweep(*this);
+    std::vector<Handle<SceneObject>> children;
+    children.reserve(parent.ChildCount());
+    for (const auto& child : parent.children_) children.emplace_back(*child);
+    for (const Handle<SceneObject>& child : children)
+        if (SceneObject* alive = child.Get()) DestroyNow(*alive);
+}
 
 // ---------------------------------------------------------------- activation
 
@@ -240,6 +245,7 @@ void World::RunFrameCalls(std::vector<Handle<Component>>& list, void (Component:
 
 void World::RunDestruction() {
     for (int pass = 0; pass < MaxDestructionPasses && !destroyQueue_.empty(); ++pass) {
+        const SweepScope sweep(*this);
         destroying_.swap(destroyQueue_);
         for (const Handle<Object>& handle : destroying_)
             if (Object* object = handle.Get()) DestroyNow(*object);
@@ -273,6 +279,8 @@ void World::DestroyEverything() {
     for (const auto& scene : scenes_) UnloadScene(*scene);
     RunDestruction();
     // Whatever an OnDestroy created meanwhile goes without further calls.
+    parentsToSweep_.clear();
+    scenesToSweep_.clear();
     scenes_.clear();
     active_ = nullptr;
     persistent_ = nullptr;
@@ -281,6 +289,7 @@ void World::DestroyEverything() {
 // ---------------------------------------------------------------- destruction
 
 void World::DestroyNow(Object& object) {
+    const SweepScope sweep(*this);
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object))
         DestroyObjectNow(*sceneObject);
     else if (auto* component = dynamic_cast<Component*>(&object))
@@ -314,16 +323,28 @@ void World::DestroyObjectNow(SceneObject& object) {
     for (const Handle<SceneObject>& node : objects)
         if (SceneObject* dying = node.Get()) dying->ReleaseId();
 
-    // The roots of an unloaded scene all go: they are freed together once the
-    // last is dead (RemoveEmptyUnloadedScenes), not searched for one by one,
-    // which a scene of many roots would pay for quadratically.
-    if (!object.parent_ && !object.scene_->loaded_) return;
-    auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](const std::unique_ptr<SceneObject>& s) { return s.get() == &object; });
-    if (it == siblings.end()) return;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    siblings.erase(it);
+    // Not taken out of its list here: one sweep of each list once the destruction ends
+    // frees every object destroyed from it (ChildList), so removing N siblings is O(N).
+    if (SceneObject* parent = object.parent_) {
+        if (parent->children_.MarkDestroyed()) parentsToSweep_.emplace_back(*parent);
+    } else if (object.scene_->roots_.MarkDestroyed()) {
+        scenesToSweep_.push_back(object.scene_);
+    }
+}
+
+World::SweepScope::SweepScope(World& world) : world_(world) { ++world_.sweepHolds_; }
+
+World::SweepScope::~SweepScope() {
+    if (--world_.sweepHolds_ == 0) world_.SweepDestroyed();
+}
+
+void World::SweepDestroyed() {
+    // A sweep frees objects, whose destructors could destroy more: walk by index.
+    for (std::size_t i = 0; i < parentsToSweep_.size(); ++i)
+        if (SceneObject* parent = parentsToSweep_[i].Get()) parent->children_.Sweep();
+    for (std::size_t i = 0; i < scenesToSweep_.size(); ++i) scenesToSweep_[i]->roots_.Sweep();
+    parentsToSweep_.clear();
+    scenesToSweep_.clear();
 }
 
 void World::DestroyComponentNow(Component& component) {

@@ -23,7 +23,7 @@ class RoutineScheduler;
 class World {
 public:
     // The scene that objects marked to survive scene loads move to.
-    static constexpr const char* PersistentSceneName = "DontDestroyOnLoad";
+    static constexpr const char* PersistentSceneName = "Persistent";
 
     explicit World(RoutineScheduler& routines);
     ~World();
@@ -53,6 +53,9 @@ public:
     void MarkPersistent(SceneObject& object);
     void Destroy(Object& object);
     void DestroyImmediate(Object& object);
+    // Destroys every child of parent now, in order: one DestroyImmediate each, with the
+    // children's list swept once at the end instead of after each one.
+    void DestroyChildrenImmediate(SceneObject& parent);
 
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const;
@@ -105,6 +108,20 @@ private:
     void Wake(Component& component);
     void Refresh(Component& component);
     void RunFrameCalls(std::vector<Handle<Component>>& list, void (Component::*call)());
+    // Destroyed objects leave their parent's (or scene's) list when the outermost scope
+    // ends: one sweep per list touched, however many of its objects went.
+    class SweepScope {
+    public:
+        explicit SweepScope(World& world);
+        ~SweepScope();
+        SweepScope(const SweepScope&) = delete;
+        SweepScope& operator=(const SweepScope&) = delete;
+
+    private:
+        World& world_;
+    };
+    void SweepDestroyed();
+
     void DestroyNow(Object& object);
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
@@ -129,6 +146,9 @@ private:
     std::size_t activationDepth_ = 0;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Handle<Object>> destroying_;
+    int sweepHolds_ = 0;
+    std::vector<Handle<SceneObject>> parentsToSweep_;
+    std::vector<Scene*> scenesToSweep_;
 };
 
 template <typename T>

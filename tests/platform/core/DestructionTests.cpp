@@ -124,6 +124,104 @@ TEST_F(DestructionTest, DestroyImmediateIsAtOnce) {
     EXPECT_THAT(journal, ElementsAre("A.OnDisable", "A.OnDestroy"));
 }
 
+// ---- many siblings at once: each list is swept once, and nobody sees the dead
+
+// Writes down, as it is destroyed, the names of its parent's children that are still there.
+class SiblingCounter : public Component {
+public:
+    explicit SiblingCounter(std::vector<std::string>& journal) : journal_(journal) {}
+    void OnDestroy() override {
+        const SceneObject& parent = *GetSceneObject().Parent();
+        std::string seen = GetSceneObject().Name() + " sees";
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i) seen += " " + parent.GetChild(i).Name();
+        journal_.push_back(seen);
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+class SiblingDestructionTest : public DestructionTest {
+protected:
+    SceneObject& MakeParent(int children) {
+        SceneObject& parent = MainScene().CreateObject("Parent");
+        for (int i = 0; i < children; ++i) GetWorld().CreateObject(std::to_string(i), &parent);
+        return parent;
+    }
+    static std::vector<std::string> Names(const SceneObject& parent) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.GetChild(i).Name());
+        return names;
+    }
+};
+
+TEST_F(SiblingDestructionTest, DestroyingEveryOtherChildKeepsTheOrderOfTheRest) {
+    SceneObject& parent = MakeParent(6);
+    for (std::size_t i = 0; i < 6; i += 2) Object::Destroy(parent.GetChild(i));
+
+    Step();
+
+    EXPECT_THAT(Names(parent), ElementsAre("1", "3", "5"));
+    EXPECT_EQ(parent.GetChild(1).SiblingIndex(), 1u);
+}
+
+TEST_F(SiblingDestructionTest, ADyingChildSeesOnlyTheSiblingsNotYetDestroyed) {
+    SceneObject& parent = MakeParent(3);
+    for (std::size_t i = 0; i < 3; ++i) parent.GetChild(i).AddComponent<SiblingCounter>(journal);
+    for (std::size_t i = 0; i < 3; ++i) Object::Destroy(parent.GetChild(i));
+
+    Step();
+
+    EXPECT_THAT(journal, ElementsAre("0 sees 0 1 2", "1 sees 1 2", "2 sees 2"));
+    EXPECT_EQ(parent.ChildCount(), 0u);
+}
+
+TEST_F(SiblingDestructionTest, DestroyChildrenImmediateTakesThemAllInOrderAtOnce) {
+    SceneObject& parent = MakeParent(4);
+    std::vector<Handle<SceneObject>> children;
+    for (std::size_t i = 0; i < 4; ++i) {
+        parent.GetChild(i).AddComponent<Journaling>(journal, std::to_string(i));
+        children.emplace_back(parent.GetChild(i));
+    }
+
+    GetWorld().DestroyChildrenImmediate(parent);
+
+    EXPECT_EQ(parent.ChildCount(), 0u);
+    for (const auto& child : children) EXPECT_FALSE(child.IsAlive());
+    EXPECT_THAT(journal, ElementsAre("0.OnDisable", "0.OnDestroy", "1.OnDisable", "1.OnDestroy", "2.OnDisable",
+                                     "2.OnDestroy", "3.OnDisable", "3.OnDestroy"));
+}
+
+TEST_F(SiblingDestructionTest, AChildAndItsParentDestroyedInOneFrameBothGo) {
+    SceneObject& root = MainScene().CreateObject("Root");
+    SceneObject& parent = GetWorld().CreateObject("Parent", &root);
+    SceneObject& child = GetWorld().CreateObject("Child", &parent);
+    GetWorld().CreateObject("Sibling", &root);
+    const Handle<SceneObject> parentHandle(parent), childHandle(child);
+
+    Object::Destroy(child);
+    Object::Destroy(parent);
+    Step();
+
+    EXPECT_FALSE(parentHandle.IsAlive());
+    EXPECT_FALSE(childHandle.IsAlive());
+    EXPECT_THAT(Names(root), ElementsAre("Sibling"));
+}
+
+TEST_F(SiblingDestructionTest, AnOnDestroyThatDestroysASiblingAtOnceLeavesNoDeadChild) {
+    SceneObject& parent = MakeParent(3);
+    struct Immediate : Component {
+        Object* target = nullptr;
+        void OnDestroy() override { Object::DestroyImmediate(*target); }
+    };
+    parent.GetChild(0).AddComponent<Immediate>().target = &parent.GetChild(2);
+
+    Object::Destroy(parent.GetChild(0));
+    Step();
+
+    EXPECT_THAT(Names(parent), ElementsAre("1"));
+}
+
 TEST_F(DestructionTest, NoObjectOutlivesItsEngine) {
     const std::size_t before = ObjectTable::LiveCount();
     SceneObject& root = MainScene().CreateObject("Root");
