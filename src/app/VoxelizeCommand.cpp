@@ -20,7 +20,9 @@ VoxelizeCommand::VoxelizeCommand(CLI::App& app)
     voxelize_->add_flag("--exclude-black", excludeBlack_, "Skip opaque black pixels");
     voxelize_->add_flag("--exclude-alpha", excludeAlpha_, "Skip pixels below the alpha threshold, and clear ones");
     voxelize_->add_option("--alpha-threshold", alphaThreshold_, "Alpha limit of --exclude-alpha, 0 to 255 (20)");
-    voxelize_->add_option("--exclude-color", excludeColors_, "Skip pixels of this colour, RRGGBB (repeatable)");
+    // One colour per use, so that a picture path after it is never taken for a colour.
+    voxelize_->add_option("--exclude-color", excludeColors_, "Skip pixels of this colour, RRGGBB (repeatable)")
+        ->allow_extra_args(false);
     voxelize_->add_flag("--horizontal", horizontal_, "Lay the grid in the X-Z plane instead of X-Y");
     voxelize_->add_flag("--single-object", singleObject_, "Merge the cubes into one mesh");
     voxelize_->add_flag("--json", json_, "Print one JSON document instead of the counts");
@@ -39,6 +41,8 @@ int VoxelizeCommand::Run(const AppOptions& options) const {
     auto& voxelizer = world.ActiveScene()->CreateObject("Voxelizer").AddComponent<Voxelizer>();
     voxelizer.imageToTrasform = std::make_shared<const Veltra::Texture2D>(std::move(*image));
     Configure(voxelizer, std::move(colors));
+    if (std::optional<std::string> refusal = voxelizer.Rules().RefuseTooLarge(*voxelizer.imageToTrasform))
+        return Refuse(UnusableImage, *refusal + ". Nothing was built.");
     const VoxelReport report = VoxelReport::Build(voxelizer);
     fmt::print("{}", json_ ? report.ToJson() + "\n" : report.ToText());
     return Done;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/system/Resources.h"
+#include "tools/VoxelRules.h"
 
 namespace Ferrox {
 
@@ -27,6 +28,13 @@ std::optional<LevelWallData> LevelWallData::Decode(std::string_view text, std::s
     LevelWallData data;
     for (const std::string& color : file->wall.excludeColors)
         data.excludeColors.push_back(*LevelWallSettings::ParseColor(color));  // FromText checked them
+    const LevelWallSettings& wall = file->wall;
+    const VoxelRules rules{wall.excludeWhite, wall.excludeBlack, wall.excludeAlpha, wall.alphaThreshold,
+                           &data.excludeColors};
+    if (std::optional<std::string> refusal = rules.RefuseTooLarge(*image)) {
+        error = fmt::format("wall.image \"{}\" cannot be used: {}", wall.image, *refusal);
+        return std::nullopt;
+    }
     data.file = std::move(*file);
     data.image = std::make_shared<const Veltra::Texture2D>(std::move(*image));
     return data;

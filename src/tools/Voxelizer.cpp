@@ -16,8 +16,6 @@ namespace Ferrox {
 
 namespace {
 
-constexpr std::uint8_t Opaque = 255;
-
 constexpr std::uint32_t RgbKey(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
 }
@@ -43,7 +41,10 @@ void Voxelizer::Start() {
     excludeColors.clear();
     const auto* filter = GetComponent<Veltra::MeshFilter>();
     const bool emptyMesh = filter && (!filter->SharedMesh() || filter->SharedMesh()->VertexCount() == 0);
-    if (GetSceneObject().ChildCount() > 0 && !emptyMesh) return;
+    // A merged wall has no children but is built: it stays as it is.
+    const bool merged = filter && !emptyMesh;
+    const bool built = GetSceneObject().ChildCount() > 0 || merged;
+    if (built && !emptyMesh) return;
     if (useProceduralGeneration)
         StartRoutine(GenerateProceduralVoxel());
     else
@@ -58,9 +59,9 @@ void Voxelizer::GenerateVoxel() {
 }
 
 void Voxelizer::GenerateVoxelInstant() {
-    if (GetSceneObject().ChildCount() > 0) DestroyVoxel();
     const Veltra::Texture2D* image = Image();
-    if (!image) return;
+    if (!image || RefusedAsTooLarge(*image)) return;
+    if (GetSceneObject().ChildCount() > 0) DestroyVoxel();
     WarnOfMissingTemplate();
     ReadPalette();
     for (int i = 0; i < image->Width(); ++i) BuildWholeColumn(*image, i);
@@ -77,7 +78,7 @@ void Voxelizer::GenerateVoxelInstant() {
 Veltra::Routine Voxelizer::GenerateProceduralVoxel() {
     cubesMatrix_.Clear();
     const std::shared_ptr<const Veltra::Texture2D> image = imageToTrasform;
-    if (!Image()) co_return;
+    if (!Image() || RefusedAsTooLarge(*image)) co_return;
     WarnOfMissingTemplate();
     for (int i = 0; i < image->Width(); ++i) {
         // Anything may have changed since the last column.
@@ -128,6 +129,16 @@ const Veltra::Texture2D* Voxelizer::Image() const {
     if (imageToTrasform) return imageToTrasform.get();
     Veltra::Log::Warning("Voxelizer on '" + Name() + "': there is no image to build from; nothing is built.");
     return nullptr;
+}
+
+bool Voxelizer::RefusedAsTooLarge(const Veltra::Texture2D& image) const {
+    const std::optional<std::string> refusal = Rules().RefuseTooLarge(image);
+    if (refusal) Veltra::Log::Error("Voxelizer on '" + Name() + "': " + *refusal + "; nothing is built.");
+    return refusal.has_value();
+}
+
+VoxelRules Voxelizer::Rules() const {
+    return VoxelRules{excludeWhite, excludeBlack, excludeAlpha, alphaThreshold, &excludeColors};
 }
 
 void Voxelizer::WarnOfMissingTemplate() const {
@@ -183,17 +194,7 @@ Veltra::SceneObject* Voxelizer::BuildColumn(const Veltra::Vector3& v3Pos, Veltra
     return &cube;
 }
 
-bool Voxelizer::IsExcluded(Veltra::Color32 c32) const {
-    if (excludeAlpha && c32.a < alphaThreshold) return true;
-    if (excludeBlack && c32 == Veltra::Color32{0, 0, 0, Opaque}) return true;
-    if (excludeWhite && c32 == Veltra::Color32{Opaque, Opaque, Opaque, Opaque}) return true;
-    if (excludeAlpha && c32.a == 0) return true;
-    for (const Veltra::Color& excluded : excludeColors)
-        if (similarFloat(excluded.r, Channel(c32.r)) && similarFloat(excluded.g, Channel(c32.g)) &&
-            similarFloat(excluded.b, Channel(c32.b)))
-            return true;
-    return false;
-}
+bool Voxelizer::IsExcluded(Veltra::Color32 c32) const { return Rules().Excludes(c32); }
 
 std::shared_ptr<Veltra::Material> Voxelizer::SharedMaterialFor(Veltra::Color32 c32) const {
     const auto found = palette_.find(RgbKey(c32.r, c32.g, c32.b));
@@ -244,11 +245,11 @@ void Voxelizer::DestroyRenderer() {
 }
 
 void Voxelizer::DestroyChildrenImmediately() {
-    // One at a time from the front: each removal changes the list.
+    // All at once, then again while children remain (an OnDestroy may add one).
     Veltra::SceneObject& generator = GetSceneObject();
     for (std::size_t count = generator.ChildCount(); count > 0; count = generator.ChildCount()) {
-        Veltra::Object::DestroyImmediate(generator.GetChild(0));
-        if (generator.ChildCount() >= count) return;  // it would not go: a child's own doing
+        generator.GetWorld().DestroyChildrenImmediate(generator);
+        if (generator.ChildCount() >= count) return;  // they would not go: a child's own doing
     }
 }
 

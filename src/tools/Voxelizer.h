@@ -13,7 +13,8 @@
 // authoring (a level being prepared as it loads, a tool run): what they remove goes at
 // once. Once started the component is in play, and removals are the engine's usual
 // end-of-frame destruction. On start it clears excludeColors (colour exclusions belong to
-// authored builds) and builds the wall if it has none yet.
+// authored builds) and builds the wall if it has none yet: no cubes and no merged mesh,
+// or a mesh filter whose mesh is empty.
 //
 // Sections: settings; operations; building; removing.
 
@@ -32,6 +33,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
+#include "tools/VoxelRules.h"
 
 namespace Ferrox {
 
@@ -64,7 +66,9 @@ public:
     // --- Operations
     // GenerateSingleObject when singleObject is set, else GenerateVoxelInstant.
     void GenerateVoxel();
-    // Removes what is there, then builds every cube at once.
+    // Removes what is there, then builds every cube at once. A picture that would make more
+    // than VoxelRules::MaxCubes cubes is refused with an error before anything changes (in
+    // the one-column-per-frame build too).
     void GenerateVoxelInstant();
     // Builds if there are no cubes, then merges them into one mesh on this object and
     // removes them.
@@ -79,6 +83,10 @@ public:
     void SaveVoxel();
     void SaveTemplates();
     void SaveTemplatesMultipleObjects();
+
+    // The exclusion settings above, to count or check a picture's cubes before a build.
+    // Refers to excludeColors: good while the voxelizer and that list are unchanged.
+    VoxelRules Rules() const;
 
     // The cube built for each pixel: column, then row. The instant build overwrites
     // entries; only the one-column-per-frame build clears it first.
@@ -105,6 +113,8 @@ private:
     void AddToMatrix(int x, int y, Veltra::SceneObject& cube);
     // The image to build from, or nullptr with a warning.
     const Veltra::Texture2D* Image() const;
+    // Logs the error and gives true when the picture has too many cubes to build.
+    bool RefusedAsTooLarge(const Veltra::Texture2D& image) const;
     void WarnOfMissingTemplate() const;
     bool IsPlaying() const { return HasStarted(); }
     void DestroyChildrenImmediately();

@@ -2,6 +2,7 @@
 // nothing and says why; the levels load as scenes, also in the background.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +11,11 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include "destruction/LevelScenes.h"
 #include "destruction/LevelWall.h"
@@ -260,6 +263,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"TargetAboveAll", "{" + Good + R"(, "targetDestructionPercent": 150})",
                                  "targetDestructionPercent must be from 0 to 100, not 150"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+void AppendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+TEST_F(LevelSceneTest, APictureOfTooManyCubesIsRefusedBeforeAnythingIsBuilt) {
+    Veltra::Testing::TemporaryFolder assets;
+    // One column more than a 1024 x 1024 picture: 1,024 cubes past the limit.
+    constexpr int width = 1025;
+    constexpr int height = 1024;
+    const std::vector<std::uint8_t> opaqueRed(std::size_t{width} * height * 4, 255);
+    std::string png;
+    ASSERT_NE(stbi_write_png_to_func(&AppendBytes, &png, width, height, 4, opaqueRed.data(), width * 4), 0);
+    WriteFile(assets.Path() / "levels" / "huge.png", png);
+    WriteFile(assets.Path() / "levels" / "huge.json", R"({"wall": {"image": "levels/huge"}})");
+    const AssetsFolderOverride folder(assets.Path());
+    const std::size_t rootsBefore = MainScene().RootCount();
+
+    EXPECT_EQ(LevelWall::Load("levels/huge"), nullptr);
+
+    EXPECT_EQ(MainScene().RootCount(), rootsBefore);
+    EXPECT_THAT(log.Messages(LogType::Error),
+                ::testing::ElementsAre("Level \"levels/huge\": wall.image \"levels/huge\" cannot be used: the 1025 x "
+                                       "1024 picture would make 1049600 cubes, more than the 1048576 a wall may "
+                                       "have; no wall is built."))
+        << log;
+}
 
 TEST_F(LevelSceneTest, AMissingLevelFileBuildsNoWall) {
     EXPECT_EQ(LevelWall::Load("levels/absent"), nullptr);

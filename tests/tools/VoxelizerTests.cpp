@@ -12,6 +12,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Primitives.h"
 #include "tools/SaveTemplates.h"
+#include "tools/VoxelRules.h"
 #include "tools/VoxelizerFixture.h"
 
 namespace Ferrox::Testing {
@@ -408,6 +409,83 @@ TEST_F(VoxelizerTest, AMergeInPlayLeavesTheMeshAndLetsTheCubesGoAtTheEndOfTheFra
     EXPECT_EQ(generator.ChildCount(), 0u);
     ASSERT_NE(generator.GetComponent<Veltra::MeshFilter>(), nullptr);
     EXPECT_EQ(generator.GetComponent<Veltra::MeshFilter>()->SharedMesh()->SubMeshCount(), 2u);
+}
+
+TEST_F(VoxelizerTest, AMergedWallStaysMergedWhenPlayStarts) {
+    UsePicture(3, 1, {Red, Blue, Red});
+    voxelizer.singleObject = true;
+    voxelizer.GenerateVoxel();
+    const std::shared_ptr<Veltra::Mesh> merged = generator.GetComponent<Veltra::MeshFilter>()->SharedMesh();
+
+    Step(3);
+
+    EXPECT_EQ(generator.ChildCount(), 0u) << "no cubes are built over the merged mesh";
+    EXPECT_EQ(generator.GetComponent<Veltra::MeshFilter>()->SharedMesh(), merged);
+}
+
+// Destroying a wall's cubes keeps the order and the lifecycle calls of what stays.
+class DestroyedChildLog final : public Veltra::Component {
+public:
+    std::vector<std::string>* destroyed = nullptr;
+    void OnDestroy() override { destroyed->push_back(GetSceneObject().Name()); }
+};
+
+TEST_F(VoxelizerTest, RemovingEveryCubeAtOnceCallsEachInOrder) {
+    std::vector<std::string> destroyed;
+    for (int i = 0; i < 5; ++i)
+        GetWorld().CreateObject("Cube" + std::to_string(i), &generator).AddComponent<DestroyedChildLog>().destroyed =
+            &destroyed;
+
+    voxelizer.DestroyVoxel();
+
+    EXPECT_EQ(generator.ChildCount(), 0u);
+    EXPECT_THAT(destroyed, ::testing::ElementsAre("Cube0", "Cube1", "Cube2", "Cube3", "Cube4"));
+}
+
+// ---------------------------------------------------------------- pictures too large to build
+
+struct SizeCase {
+    const char* name;
+    int width;
+    int height;
+    // Clear pixels in the rightmost column, skipped when excludeAlpha is on.
+    bool clearLastColumn;
+    bool excludeAlpha;
+    bool refused;
+};
+
+class VoxelRulesSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(VoxelRulesSizeTest, OnlyPicturesOfMoreCubesThanTheLimitAreRefused) {
+    const SizeCase& c = GetParam();
+    std::vector<Color32> pixels(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height), Red);
+    if (c.clearLastColumn)
+        for (int row = 0; row < c.height; ++row) pixels[static_cast<std::size_t>(row) * c.width + c.width - 1] = Clear;
+    const Veltra::Texture2D image = Veltra::Texture2D::FromPixels(c.width, c.height, std::move(pixels));
+    VoxelRules rules;
+    rules.excludeAlpha = c.excludeAlpha;
+
+    EXPECT_EQ(rules.RefuseTooLarge(image).has_value(), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, VoxelRulesSizeTest,
+                         ::testing::Values(SizeCase{"AtTheLimit", 1024, 1024, false, false, false},
+                                           SizeCase{"OneColumnPast", 1025, 1024, false, false, true},
+                                           SizeCase{"PastButTheExtraColumnIsSkipped", 1025, 1024, true, true, false},
+                                           SizeCase{"PastWithClearPixelsKept", 1025, 1024, true, false, true}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(VoxelizerTest, APictureOfTooManyCubesIsRefusedAndTheWallThereStays) {
+    UsePicture(2, 1, {Red, Blue});
+    voxelizer.GenerateVoxelInstant();
+    const auto before = Cubes();
+    UsePicture(1025, 1024, std::vector<Color32>(std::size_t{1025} * 1024, Green));
+
+    voxelizer.GenerateVoxelInstant();
+
+    EXPECT_EQ(Cubes(), before);
+    EXPECT_THAT(log.Messages(LogType::Error),
+                ::testing::ElementsAre(::testing::HasSubstr("would make 1049600 cubes, more than the 1048576")));
 }
 
 class SaveTemplatesTest : public VoxelizerFixture {};
