@@ -166,6 +166,19 @@ TEST_F(ObservableDictionaryTest, AFailedLoadStillTurnsEventsBackOn) {
     EXPECT_FALSE(dictionary_.IsDeserializeNow());
 }
 
+TEST(ObservableDictionaryKeyTest, RemovingByAKeyThatLivesInTheDictionaryNamesThatKey) {
+    ObservableDictionary<std::string, int> dictionary;
+    dictionary.Add("a key long enough to live on the heap", 1);
+    dictionary.Add("another key long enough to live on the heap", 2);
+    std::vector<std::string> deleted;
+    dictionary.ItemDeletedCallback().Subscribe([&deleted](const std::string& key) { deleted.push_back(key); });
+
+    EXPECT_TRUE(dictionary.Remove(dictionary.begin()->first));
+
+    EXPECT_THAT(deleted, ElementsAre("a key long enough to live on the heap"));
+    EXPECT_EQ(dictionary.Count(), 1u);
+}
+
 TEST_F(ObservableDictionaryTest, ChangesThroughFindRaiseNothing) {
     Fill();
 

@@ -55,7 +55,9 @@ public:
         }
     }
 
-    bool Remove(const TKey& key) {
+    // By value: the key may refer into the dictionary (Remove(begin()->first)), and the event
+    // raised after the entry is gone must still name it.
+    bool Remove(TKey key) {
         const bool removed = map_.Remove(key);
         if (canSendEvents_) {
             itemDeletedCallback_.Raise(key);
