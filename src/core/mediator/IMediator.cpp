@@ -36,8 +36,24 @@ std::shared_ptr<LookupCompletion> IMediator::RefuseSearchTime() {
     return completion;
 }
 
+std::shared_ptr<LookupCompletion> IMediator::RefuseWithoutEngine(std::string_view typeName) {
+    Veltra::Log::Error("Mediator: the waiting lookup for " + std::string(typeName) +
+                       " needs a running engine to wait on; there is none, so it fails at once.");
+    auto completion = std::make_shared<LookupCompletion>();
+    completion->Complete(false);
+    return completion;
+}
+
+void IMediator::ReportNotShareable(std::string_view typeName) {
+    Veltra::Log::Warning("Mediator: the " + std::string(typeName) +
+                         " registered is an engine object and cannot be shared; look it up by pointer.");
+}
+
 std::shared_ptr<LookupCompletion> IMediator::StartLookup(const void* owner, std::string_view typeName,
                                                          std::function<bool()> attempt, float searchTime) {
+    if (!Veltra::Engine::Exists()) {
+        return RefuseWithoutEngine(typeName);
+    }
     auto completion = std::make_shared<LookupCompletion>();
     const Veltra::RoutineHandle handle = Veltra::Engine::Current().GetRoutines().Start(
         owner, WaitFor(lifetime_, typeName, std::move(attempt), searchTime, completion));

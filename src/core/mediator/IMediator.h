@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/mediator/CallerType.h"
 #include "core/mediator/ComponentGroup.h"
 #include "core/mediator/ComponentGroupBase.h"
 #include "core/mediator/IComponents.h"
@@ -83,7 +84,8 @@ public:
     template <typename U, typename Caller>
     bool GetSingleComponent(const Caller* appealType, U*& value, bool loging = true);
     //    For plain objects that the caller keeps: shares the registry's reference.
-    //    An engine object registered under U gives nullptr here (use the pointer form).
+    //    An engine object registered under U cannot be shared: false and nullptr (with
+    //    loging, a warning that names the pointer form).
     template <typename U, typename Caller>
     requires(!std::is_base_of_v<Veltra::Object, U>) bool GetSingleComponent(const Caller* appealType,
                                                                             std::shared_ptr<U>& value,
@@ -113,10 +115,10 @@ protected:
     virtual int DoAdd(Registration registration, SetMode setMode) = 0;
     virtual int DoAddWithPermissions(Registration registration, SetMode setMode, PermissionTypes permissionTypes) = 0;
     // value: the present object, or nullptr.
-    virtual bool DoGetSingleComponent(TypeKey caller, TypeKey requested, bool loging,
+    virtual bool DoGetSingleComponent(CallerType caller, TypeKey requested, bool loging,
                                       const ObjectReference*& value) = 0;
     // listName: the name of the handed-out list type, for the not-found message.
-    virtual bool DoGetComponents(TypeKey caller, TypeKey requested, std::string_view listName, bool loging,
+    virtual bool DoGetComponents(CallerType caller, TypeKey requested, std::string_view listName, bool loging,
                                  ComponentGroupBase*& value) = 0;
 
 private:
@@ -136,6 +138,9 @@ private:
     std::shared_ptr<LookupCompletion> StartLookup(const void* owner, std::string_view typeName,
                                                   std::function<bool()> attempt, float searchTime);
     static std::shared_ptr<LookupCompletion> RefuseSearchTime();
+    // A waiting lookup needs the engine's routines; without an engine it fails at once.
+    static std::shared_ptr<LookupCompletion> RefuseWithoutEngine(std::string_view typeName);
+    static void ReportNotShareable(std::string_view typeName);
     static bool IsUsableSearchTime(float searchTime) { return searchTime > 0.0f; }
 
     // Not a template, and defined in IMediator.cpp: clang 14 with the undefined-behaviour
@@ -224,20 +229,24 @@ requires(!std::is_base_of_v<Veltra::Object, T>) int IMediator::Add(std::shared_p
 // ---------------------------------------------------------------- lookups
 
 template <typename U, typename Caller>
-bool IMediator::GetSingleComponent([[maybe_unused]] const Caller* appealType, U*& value, bool loging) {
+bool IMediator::GetSingleComponent(const Caller* appealType, U*& value, bool loging) {
     const ObjectReference* found = nullptr;
-    const bool result = DoGetSingleComponent(TypeKey::Of<Caller>(), TypeKey::Of<U>(), loging, found);
+    const bool result = DoGetSingleComponent(CallerType::Of(appealType), TypeKey::Of<U>(), loging, found);
     value = found != nullptr ? found->As<U>() : nullptr;
     return result;
 }
 
 template <typename U, typename Caller>
-requires(!std::is_base_of_v<Veltra::Object, U>) bool IMediator::GetSingleComponent(
-    [[maybe_unused]] const Caller* appealType, std::shared_ptr<U>& value, bool loging) {
+requires(!std::is_base_of_v<Veltra::Object, U>) bool IMediator::GetSingleComponent(const Caller* appealType,
+                                                                                   std::shared_ptr<U>& value,
+                                                                                   bool loging) {
     const ObjectReference* found = nullptr;
-    const bool result = DoGetSingleComponent(TypeKey::Of<Caller>(), TypeKey::Of<U>(), loging, found);
+    DoGetSingleComponent(CallerType::Of(appealType), TypeKey::Of<U>(), loging, found);
     value = found != nullptr ? found->SharedAs<U>() : nullptr;
-    return result;
+    if (found != nullptr && value == nullptr && loging) {
+        ReportNotShareable(TypeName<U>());
+    }
+    return value != nullptr;
 }
 
 template <typename U>
@@ -252,10 +261,10 @@ const ComponentGroup<U>* IMediator::AsGroup(const ComponentGroupBase* group) {
 }
 
 template <typename U, typename Caller>
-bool IMediator::GetComponents([[maybe_unused]] const Caller* appealType, const ComponentGroup<U>*& value, bool loging) {
+bool IMediator::GetComponents(const Caller* appealType, const ComponentGroup<U>*& value, bool loging) {
     ComponentGroupBase* found = nullptr;
     const bool result =
-        DoGetComponents(TypeKey::Of<Caller>(), TypeKey::Of<U>(), TypeName<ComponentGroup<U>>(), loging, found);
+        DoGetComponents(CallerType::Of(appealType), TypeKey::Of<U>(), TypeName<ComponentGroup<U>>(), loging, found);
     value = AsGroup<U>(found);
     return result;
 }
@@ -279,7 +288,7 @@ std::shared_ptr<LookupCompletion> IMediator::GetSingleComponentsAsync(const Call
     if (!IsUsableSearchTime(searchTime)) {
         return RefuseSearchTime();
     }
-    auto attempt = [this, caller = TypeKey::Of<Caller>(), item = std::move(item)] {
+    auto attempt = [this, caller = CallerType::Of(appealType), item = std::move(item)] {
         const ObjectReference* found = nullptr;
         if (!DoGetSingleComponent(caller, TypeKey::Of<U>(), false, found) || found == nullptr) {
             return false;
@@ -299,7 +308,7 @@ std::shared_ptr<LookupCompletion> IMediator::GetComponentsAsync(const Caller* ap
     if (!IsUsableSearchTime(searchTime)) {
         return RefuseSearchTime();
     }
-    auto attempt = [this, caller = TypeKey::Of<Caller>(), items = std::move(items)] {
+    auto attempt = [this, caller = CallerType::Of(appealType), items = std::move(items)] {
         ComponentGroupBase* found = nullptr;
         if (!DoGetComponents(caller, TypeKey::Of<U>(), TypeName<ComponentGroup<U>>(), false, found)) {
             return false;

@@ -68,7 +68,7 @@ int MediatorSystem::Store(Registration registration, IMediatorInterfaces kind, S
     return singleComponentList_.Add(registration.type, std::move(registration.value), setMode);
 }
 
-bool MediatorSystem::MayLookUp(TypeKey caller, TypeKey requested) {
+bool MediatorSystem::MayLookUp(CallerType caller, TypeKey requested) {
     if (permissionChecker_.IsLocked(requested)) {
         return false;
     }
@@ -77,15 +77,14 @@ bool MediatorSystem::MayLookUp(TypeKey caller, TypeKey requested) {
         case PermissionStates::PermissionNotFound:
             return true;
         case PermissionStates::HaveNoAccess:
-            Veltra::Log::Warning("Have No Access " + std::string(caller.Name()) + " -> " +
-                                 std::string(requested.Name()));
+            Veltra::Log::Warning("Have No Access " + caller.Name() + " -> " + std::string(requested.Name()));
             return false;
     }
     Veltra::Log::Error("ArgumentOutOfRangeException");
     return false;
 }
 
-bool MediatorSystem::DoGetSingleComponent(TypeKey caller, TypeKey requested, bool loging,
+bool MediatorSystem::DoGetSingleComponent(CallerType caller, TypeKey requested, bool loging,
                                           const ObjectReference*& value) {
     value = nullptr;
     if (MayLookUp(caller, requested)) {
@@ -97,7 +96,7 @@ bool MediatorSystem::DoGetSingleComponent(TypeKey caller, TypeKey requested, boo
     return value != nullptr;
 }
 
-bool MediatorSystem::DoGetComponents(TypeKey caller, TypeKey requested, std::string_view listName, bool loging,
+bool MediatorSystem::DoGetComponents(CallerType caller, TypeKey requested, std::string_view listName, bool loging,
                                      ComponentGroupBase*& value) {
     value = nullptr;
     if (MayLookUp(caller, requested)) {

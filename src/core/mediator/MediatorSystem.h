@@ -40,8 +40,9 @@ private:
     void DoSetLock(TypeKey type, bool lockedState) override;
     int DoAdd(Registration registration, SetMode setMode) override;
     int DoAddWithPermissions(Registration registration, SetMode setMode, PermissionTypes permissionTypes) override;
-    bool DoGetSingleComponent(TypeKey caller, TypeKey requested, bool loging, const ObjectReference*& value) override;
-    bool DoGetComponents(TypeKey caller, TypeKey requested, std::string_view listName, bool loging,
+    bool DoGetSingleComponent(CallerType caller, TypeKey requested, bool loging,
+                              const ObjectReference*& value) override;
+    bool DoGetComponents(CallerType caller, TypeKey requested, std::string_view listName, bool loging,
                          ComponentGroupBase*& value) override;
 
     // The cached or newly found marker of the registration's type; false (and a warning)
@@ -49,7 +50,7 @@ private:
     bool FindInterface(const Registration& registration, IMediatorInterfaces& found);
     int Store(Registration registration, IMediatorInterfaces kind, SetMode setMode);
     // Whether the lock and the permissions let the caller look requested up.
-    bool MayLookUp(TypeKey caller, TypeKey requested);
+    bool MayLookUp(CallerType caller, TypeKey requested);
     static void ReportNotFound(std::string_view typeName);
 
     const TypeKey iComponents_;

@@ -31,7 +31,7 @@ void PermissionChecker::SetPermission(TypeKey type, PermissionTypes types) {
     permissions_[type] = std::move(callers);
 }
 
-PermissionStates PermissionChecker::CheckPermission(TypeKey appealType, TypeKey checkType) const {
+PermissionStates PermissionChecker::CheckPermission(CallerType appealType, TypeKey checkType) const {
     if (appealType.IsNull()) {
         Veltra::Log::Info("AppealType is null.");
         return PermissionStates::PermissionNotFound;
@@ -44,7 +44,13 @@ PermissionStates PermissionChecker::CheckPermission(TypeKey appealType, TypeKey 
     if (found == permissions_.end()) {
         return PermissionStates::PermissionNotFound;
     }
-    return found->second.contains(appealType) ? PermissionStates::HaveAccess : PermissionStates::HaveNoAccess;
+    // A list names a handful of callers: walking it beats a second map keyed by run-time type.
+    for (const auto& [caller, unused] : found->second) {
+        if (appealType.Is(caller)) {
+            return PermissionStates::HaveAccess;
+        }
+    }
+    return PermissionStates::HaveNoAccess;
 }
 
 void PermissionChecker::SetLock(TypeKey type, bool lockedState) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "core/mediator/CallerType.h"
 #include "core/mediator/MediatorEnums.h"
 #include "core/mediator/TypeKey.h"
 
@@ -26,7 +27,8 @@ public:
 
     // Replaces the set of caller types that may look type up.
     void SetPermission(TypeKey type, PermissionTypes types);
-    PermissionStates CheckPermission(TypeKey appealType, TypeKey checkType) const;
+    // The caller counts by its run-time type (see CallerType).
+    PermissionStates CheckPermission(CallerType appealType, TypeKey checkType) const;
 
     void SetLock(TypeKey type, bool lockedState);
     bool IsLocked(TypeKey type) const;

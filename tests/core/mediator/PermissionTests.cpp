@@ -184,6 +184,41 @@ protected:
     }
 };
 
+// Callers known to the registry only through a base-class pointer.
+struct BaseCaller {
+    virtual ~BaseCaller() = default;
+};
+struct ListedCaller final : BaseCaller {};
+struct UnlistedCaller final : BaseCaller {};
+
+TEST_F(RegistryPermissions, TheCallerIsNamedByItsRunTimeType) {
+    const TypeKey onlyListed[] = {TypeKey::Of<ListedCaller>()};
+    mediator.Add(std::make_shared<PlainRecord>(), SetMode::None, onlyListed);
+    const ListedCaller listed;
+    const UnlistedCaller unlisted;
+    const BaseCaller* asBase = &listed;
+    PlainRecord* found = nullptr;
+
+    EXPECT_TRUE(mediator.GetSingleComponent(asBase, found, false));
+    asBase = &unlisted;
+    EXPECT_FALSE(mediator.GetSingleComponent(asBase, found, false));
+    EXPECT_THAT(log.Messages(LogType::Warning),
+                ElementsAre("Have No Access Ferrox::MediatorTesting::(anonymous namespace)::UnlistedCaller -> "
+                            "Ferrox::MediatorTesting::PlainRecord"));
+}
+
+TEST_F(RegistryPermissions, AListedBaseTypeDoesNotAdmitItsDerivedTypes) {
+    const TypeKey onlyBase[] = {TypeKey::Of<BaseCaller>()};
+    mediator.Add(std::make_shared<PlainRecord>(), SetMode::None, onlyBase);
+    const ListedCaller derived;
+    const BaseCaller base;
+    const BaseCaller* asBase = &derived;
+    PlainRecord* found = nullptr;
+
+    EXPECT_FALSE(mediator.GetSingleComponent(asBase, found, false));
+    EXPECT_TRUE(mediator.GetSingleComponent(&base, found, false));
+}
+
 TEST_F(RegistryPermissions, EmptyListKeepsTheEarlierOne) {
     mediator.Add(std::make_shared<PlainRecord>(), SetMode::None, OnlyB);
     mediator.Add(std::make_shared<PlainRecord>(), SetMode::Force, std::span<const TypeKey>{});

@@ -259,6 +259,21 @@ TEST_F(SingleRegistration, InterfaceKeyCanHoldAComponentAndSeesItDestroyed) {
     EXPECT_EQ(found, nullptr);
 }
 
+TEST_F(SingleRegistration, SharedFormOfAnEngineObjectFailsInsteadOfGivingNull) {
+    ProbeServiceComponent& component = Spawn<ProbeServiceComponent>();
+    mediator.Add<IProbeService>(&component, SetMode::None);
+
+    std::shared_ptr<IProbeService> shared;
+    EXPECT_FALSE(mediator.GetSingleComponent(&caller, shared));
+    EXPECT_EQ(shared, nullptr);
+    EXPECT_THAT(log.Messages(LogType::Warning),
+                ElementsAre(testing::HasSubstr("is an engine object and cannot be shared")));
+
+    log.Clear();
+    EXPECT_FALSE(mediator.GetSingleComponent(&caller, shared, false));
+    EXPECT_TRUE(log.Empty()) << log;
+}
+
 TEST_F(SingleRegistration, RawPointerToAPlainObjectIsRefused) {
     ProbeService service;
     EXPECT_EQ(mediator.Add<IProbeService>(&service, SetMode::None), -1);

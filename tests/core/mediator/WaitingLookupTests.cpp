@@ -256,5 +256,25 @@ TEST_F(WaitingLookup, ComponentOwnedLookupNoticesThatItsRegistryIsGone) {
     EXPECT_EQ(GetEngine().GetRoutines().Count(), 0u);
 }
 
+TEST(WaitingLookupWithoutEngine, FailsAtOnceWithAnError) {
+    Veltra::Testing::LogCapture log;
+    MediatorSystem registry;
+    CallerA caller;
+    bool called = false;
+
+    const auto single = registry.GetSingleComponentsAsync<SingleProbe>(
+        &caller, [&called](SingleProbe*) { called = true; }, 5.0f);
+    const auto group = registry.GetComponentsAsync<GroupProbe>(
+        &caller, [&called](const ComponentGroup<GroupProbe>&) { called = true; }, 5.0f);
+
+    for (const auto& completion : {single, group}) {
+        ASSERT_TRUE(completion->IsDone());
+        EXPECT_FALSE(completion->Result());
+    }
+    EXPECT_FALSE(called);
+    EXPECT_THAT(log.Messages(LogType::Error), ElementsAre(testing::HasSubstr("SingleProbe needs a running engine"),
+                                                          testing::HasSubstr("GroupProbe needs a running engine")));
+}
+
 }  // namespace
 }  // namespace Ferrox::MediatorTesting
