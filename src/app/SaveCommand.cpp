@@ -111,8 +111,9 @@ int SaveCommand::RunDecode() const {
     const std::optional<std::string> text = ReadInput(decodeFile_);
     if (!text) return Unusable;
     std::string json;
-    if (!General::SaveLoad::BinaryEncryption().Decode(*text, json)) {
-        return Refuse("'" + decodeFile_ + "' is not a save file: it does not decode (see the warning above).");
+    std::string reason;
+    if (!General::SaveLoad::BinaryEncryption().Decode(*text, json, reason)) {
+        return Refuse("'" + decodeFile_ + "' is not a save file: " + reason);
     }
     fmt::print("{}\n", json);
     ProjectData data;

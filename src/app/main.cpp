@@ -12,6 +12,9 @@
 
 namespace {
 
+// The exit code of a command line that is not one ferrox understands.
+constexpr int WrongArguments = 2;
+
 int RunInfo(const Ferrox::AppOptions& options) {
     const Veltra::ApplicationInfo info(options.ResolvedDataDir());
     fmt::print("{} {} (build {})\n", info.ProductName(), info.Version(), info.BuildId());
@@ -47,7 +50,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        // --help and --version end here too, successfully; anything else is a wrong argument.
+        return app.exit(error) == 0 ? 0 : WrongArguments;
     }
 
     if (info->parsed()) return RunInfo(options);
@@ -55,5 +59,5 @@ int main(int argc, char** argv) {
     if (view.Parsed()) return view.Run(options);
     if (voxelize.Parsed()) return voxelize.Run(options);
     fmt::print(stderr, "ferrox: no command given. Run with --help to see the commands.\n");
-    return 2;
+    return WrongArguments;
 }

@@ -17,10 +17,10 @@ expect "info shows the platform"        0 '^Platform: +Linux \(desktop\)' -- "$f
 expect "data folder from environment"   0 "Data folder: $work/env" -- env FERROX_DATA_DIR="$work/env" "$ferrox" info
 expect "--data-dir beats environment"   0 "Data folder: $work/flag" -- env FERROX_DATA_DIR="$work/env" "$ferrox" --data-dir "$work/flag" info
 expect "seed is shown"                  0 'Seed: +42 \(from --seed\)' -- "$ferrox" --seed 42 info
-expect "unknown option is refused"      nonzero 'bogus' -- "$ferrox" --bogus info
-expect "unknown command is refused"     nonzero 'frobnicate' -- "$ferrox" frobnicate
-expect "a command is required"          nonzero 'no command given' -- "$ferrox"
-expect "a bad seed is refused"          nonzero 'seed' -- "$ferrox" --seed banana info
+expect "unknown option is refused"      2 'bogus' -- "$ferrox" --bogus info
+expect "unknown command is refused"     2 'frobnicate' -- "$ferrox" frobnicate
+expect "a command is required"          2 'no command given' -- "$ferrox"
+expect "a bad seed is refused"          2 'seed' -- "$ferrox" --seed banana info
 # info only reports; it must not create the data folder.
 [ ! -e "$work/data" ] && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: info created the data folder"; }
 
@@ -35,7 +35,7 @@ stderr_of() { "$@" 2>&1 >/dev/null; }
 same_file() { [ "$(sha256sum <"$1")" = "$2" ]; }
 
 expect "save path is in the data folder"    0 "^$save_file\$" -- "$ferrox" --data-dir "$save_dir" save path
-expect "save needs a subcommand"            nonzero 'subcommand' -- "$ferrox" save
+expect "save needs a subcommand"            2 'subcommand' -- "$ferrox" save
 expect "show without a save: the defaults"  0 '"currentLevel": 0,' -- "$ferrox" --data-dir "$work/fresh" save show
 expect "show without a save says why"       0 'no save file at' -- stderr_of "$ferrox" --data-dir "$work/fresh" save show
 [ ! -e "$work/fresh" ] && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: save show created the data folder"; }
@@ -55,20 +55,23 @@ corrupt_file="$corrupt_dir/veltraconfig.slsy"
 mkdir -p "$corrupt_dir"
 printf '%s' '{"levelsDb":{"currentLevel":7}}' >"$corrupt_file"   # plain JSON, not encoded
 corrupt_sum=$(sha256sum <"$corrupt_file")
-expect "decode refuses a corrupt save"      nonzero "is not a save file" -- "$ferrox" save decode "$corrupt_file"
-expect "decode names the bad character"     nonzero "'\{' at position 0 is not a hexadecimal digit" -- "$ferrox" save decode "$corrupt_file"
+expect "decode refuses a corrupt save"      1 "is not a save file" -- "$ferrox" save decode "$corrupt_file"
+expect "decode names the bad character"     1 "'\{' at position 0 is not a hexadecimal digit" -- "$ferrox" save decode "$corrupt_file"
 expect "show of a corrupt save: defaults"   0 '"currentLevel": 0,' -- "$ferrox" --data-dir "$corrupt_dir" save show
 expect "show of a corrupt save says why"    0 'cannot be loaded' -- stderr_of "$ferrox" --data-dir "$corrupt_dir" save show
 expect "show prints only JSON on stdout"    0 '^\{$' -- bash -c '"$0" --data-dir "$1" save show 2>/dev/null | head -n 1' "$ferrox" "$corrupt_dir"
 same_file "$corrupt_file" "$corrupt_sum" && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: show or decode changed a corrupt save"; }
 printf '7B00' >"$work/open-brace.slsy"   # the hex of "{": decodes, but holds no save
-expect "decode refuses hex of broken JSON"  nonzero 'cannot load what it holds' -- "$ferrox" save decode "$work/open-brace.slsy"
-expect "decode of a missing file"           nonzero 'there is no file' -- "$ferrox" save decode "$work/missing.slsy"
+expect "decode refuses hex of broken JSON"  1 'cannot load what it holds' -- "$ferrox" save decode "$work/open-brace.slsy"
+expect "decode of a missing file"           1 'there is no file' -- "$ferrox" save decode "$work/missing.slsy"
 printf 'not json' >"$work/not.json"
-expect "encode refuses text that is no JSON" nonzero 'is not the JSON of a save' -- "$ferrox" save encode "$work/not.json" "$work/out.slsy"
+expect "encode refuses text that is no JSON" 1 'is not the JSON of a save' -- "$ferrox" save encode "$work/not.json" "$work/out.slsy"
 printf '%s' '{"levelsDb":{"currentLevel":"seven"}}' >"$work/wrong.json"
-expect "encode names a wrong member"        nonzero 'levelsDb.currentLevel: expected a number' -- "$ferrox" save encode "$work/wrong.json" "$work/out.slsy"
+expect "encode names a wrong member"        1 'levelsDb.currentLevel: expected a number' -- "$ferrox" save encode "$work/wrong.json" "$work/out.slsy"
 [ ! -e "$work/out.slsy" ] && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: a refused encode wrote its output"; }
+expect "decode needs a file"                2 'FILE is required' -- "$ferrox" save decode
+expect "encode needs both files"            2 'OUT_FILE is required' -- "$ferrox" save encode "$work/state.json"
+expect "a refused decode says it once"      0 '^1$' -- bash -c '"$0" save decode "$1" 2>&1 | grep -c .' "$ferrox" "$corrupt_file"
 
 # ---- ferrox voxelize --------------------------------------------------------------------
 levels_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/levels" && pwd)"
@@ -103,13 +106,33 @@ expect "voxelize excludes listed colours"   0 '^Cubes: 1$' -- "$ferrox" voxelize
 expect "voxelize half-clear black stays"    0 '^Cubes: 1$' -- "$ferrox" voxelize "$work/blacks.png" --exclude-black
 expect "voxelize alpha threshold"           0 '^Cubes: 0$' -- "$ferrox" voxelize "$work/blacks.png" --exclude-alpha --alpha-threshold 255 --exclude-black
 expect "voxelize a shipped level"           0 '^Cubes: 156$' -- "$ferrox" voxelize "$levels_dir/heart.png" --exclude-alpha
-expect "voxelize threshold above 255"       nonzero 'alpha-threshold must be from 0 to 255, not 256' -- "$ferrox" voxelize "$work/wall.png" --alpha-threshold 256
-expect "voxelize threshold below 0"         nonzero 'alpha-threshold must be from 0 to 255, not -1' -- "$ferrox" voxelize "$work/wall.png" --alpha-threshold -1
-expect "voxelize malformed colour"          nonzero "'FF00' is not a colour; write it as RRGGBB" -- "$ferrox" voxelize "$work/wall.png" --exclude-color FF00
-expect "voxelize colour with alpha"         nonzero "'FF0000FF' is not a colour" -- "$ferrox" voxelize "$work/wall.png" --exclude-color FF0000FF
-expect "voxelize missing image"             nonzero "could not load '$work/missing.png': there is no such file" -- "$ferrox" voxelize "$work/missing.png"
-expect "voxelize image that is no PNG"      nonzero 'it is not a PNG file' -- "$ferrox" voxelize "$work/fake.png"
-expect "voxelize needs an image"            nonzero 'IMAGE is required' -- "$ferrox" voxelize
+expect "voxelize threshold above 255"       2 'alpha-threshold must be from 0 to 255, not 256' -- "$ferrox" voxelize "$work/wall.png" --alpha-threshold 256
+expect "voxelize threshold below 0"         2 'alpha-threshold must be from 0 to 255, not -1' -- "$ferrox" voxelize "$work/wall.png" --alpha-threshold -1
+expect "voxelize malformed colour"          2 "'FF00' is not a colour; write it as RRGGBB" -- "$ferrox" voxelize "$work/wall.png" --exclude-color FF00
+expect "voxelize colour with alpha"         2 "'FF0000FF' is not a colour" -- "$ferrox" voxelize "$work/wall.png" --exclude-color FF0000FF
+expect "voxelize missing image"             1 "could not load '$work/missing.png': there is no such file" -- "$ferrox" voxelize "$work/missing.png"
+expect "voxelize image that is no PNG"      1 'it is not a PNG file' -- "$ferrox" voxelize "$work/fake.png"
+expect "voxelize needs an image"            2 'IMAGE is required' -- "$ferrox" voxelize
+expect "voxelize non-number threshold"      2 'alpha-threshold' -- "$ferrox" voxelize "$work/wall.png" --alpha-threshold x
+expect "voxelize colour takes one value"    2 'not expected: .*wall.png' -- "$ferrox" voxelize --exclude-color FF0000 00FF00 "$work/wall.png"
+expect "voxelize colour then the picture"   0 '^Cubes: 3$' -- "$ferrox" voxelize --exclude-color FF0000 "$work/wall.png" --exclude-alpha
+expect "voxelize says a failure once"       0 '^1$' -- bash -c '"$0" voxelize "$1" 2>&1 | grep -c .' "$ferrox" "$work/fake.png"
+python3 - "$work/cut.png" "$work/wall.png" <<'PY'
+import sys
+data = open(sys.argv[2], "rb").read()
+open(sys.argv[1], "wb").write(data[:len(data) - 20])
+PY
+expect "voxelize names the damage in words" 1 'the PNG is damaged: [a-z ]+' -- "$ferrox" voxelize "$work/cut.png"
+# One column past 1024 x 1024 opaque pixels: over the cube limit, refused before building.
+python3 - "$work/huge.png" <<'PY'
+import struct, sys, zlib
+width, height = 1025, 1024
+raw = (b"\x00" + b"\xff" * (width * 4)) * height
+chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+PY
+expect "voxelize refuses too many cubes"    1 'would make 1049600 cubes, more than the 1048576 a wall may have' -- "$ferrox" voxelize "$work/huge.png"
 expect "voxelize bad image prints nothing"  0 '^$' -- bash -c '"$0" voxelize "$1" 2>/dev/null; true' "$ferrox" "$work/missing.png"
 
 echo "cli: $passes passed, $failures failed"

@@ -37,8 +37,10 @@ expect "a shipped level is drawn"            0 "wrote $castle" -- \
 expect "the castle's stone and flags show"   0 'stone' -- python3 "$here/check_screenshot.py" "$castle" 1280 720 castle
 expect "frames without a screenshot run"     0 '' -- on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 3
 expect "without a display: how to get one"   3 'xvfb-run -a' -- without_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 1
-expect "an unknown level is refused"         nonzero "no level 'Nowhere'.*TestWall1000" -- "$ferrox" --data-dir "$work/data" view Nowhere
-expect "a bad frame count is refused"        nonzero 'frames' -- "$ferrox" view TestWall1000 --frames 0
+expect "an unknown level is refused"         1 "no level 'Nowhere'.*TestWall1000" -- "$ferrox" --data-dir "$work/data" view Nowhere
+expect "a bad frame count is refused"        2 'frames' -- "$ferrox" view TestWall1000 --frames 0
+expect "a level is required"                  2 'level is required' -- "$ferrox" view
+expect "a bad window size is refused"        2 'width' -- "$ferrox" view TestWall1000 --width 10
 expect "an unwritable screenshot fails"      1 'screenshot was not written' -- \
     on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --screenshot "$work/missing/dir/x.png" --frames 1
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/saveload/SaveLoadException.h"
 #include "framework/extensions/ExceptionExtensions.h"
@@ -209,6 +210,8 @@ bool DecodeText(std::string_view hex, std::string& decoded) {
     }
 }
 
+constexpr std::string_view MessagePrefix = "BinaryEncryption: ";
+
 }  // namespace
 
 // ---- [3] The interface -------------------------------------------------------------------
@@ -238,5 +241,18 @@ bool BinaryEncryption::Decode(const std::vector<std::string>& lines, std::vector
 }
 
 bool BinaryEncryption::Decode(std::string_view text, std::string& decoded) { return DecodeText(text, decoded); }
+
+bool BinaryEncryption::Decode(std::string_view text, std::string& decoded, std::string& reason) {
+    try {
+        decoded = UnitsToUtf8(DecodeUnits(text));
+        return true;
+    } catch (const SaveLoadException& exception) {
+        std::string_view message = exception.what();
+        if (message.starts_with(MessagePrefix)) message.remove_prefix(MessagePrefix.size());
+        reason = message;
+        decoded.clear();
+        return false;
+    }
+}
 
 }  // namespace General::SaveLoad

@@ -21,6 +21,9 @@ public:
     std::string Encode(std::string_view text) override;
     bool Decode(const std::vector<std::string>& lines, std::vector<std::string>& decoded) override;
     bool Decode(std::string_view text, std::string& decoded) override;
+    // As Decode, for a caller that reports the failure itself: nothing is logged, and the
+    // reason ("'g' at position 0 is not a hexadecimal digit.") goes to reason.
+    bool Decode(std::string_view text, std::string& decoded, std::string& reason);
 };
 
 }  // namespace General::SaveLoad

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -99,9 +101,63 @@ struct StbImageFree {
 
 std::optional<Texture2D> Fail(const std::filesystem::path& path, const std::string& reason, std::string* error) {
     std::string message = "Texture2D: could not load '" + path.string() + "': " + reason + ".";
-    Log::Warning(message);
-    if (error) *error = std::move(message);
+    // A caller that takes the reason reports it itself: once, in its own words.
+    if (error)
+        *error = std::move(message);
+    else
+        Log::Warning(message);
     return std::nullopt;
+}
+
+// stb_image names a failure in a few terse words ("outofdata", "bad zlib header"); a
+// person needs to be told what is wrong with the file.
+std::string DescribeDecodeFailure(const char* stbReason) {
+    const std::string_view code = stbReason ? stbReason : "";
+    struct Meaning {
+        std::string_view code;
+        const char* words;
+    };
+    static constexpr Meaning meanings[] = {
+        {"outofdata", "the file ends before its pixels do (it may have been cut short)"},
+        {"read past buffer", "the file ends before its pixels do (it may have been cut short)"},
+        {"not enough pixels", "the file ends before its pixels do (it may have been cut short)"},
+        {"no IDAT", "it holds no pixel data"},
+        {"zlib corrupt", "its compressed pixel data is corrupt"},
+        {"bad zlib header", "its compressed pixel data is corrupt"},
+        {"bad huffman code", "its compressed pixel data is corrupt"},
+        {"bad codelengths", "its compressed pixel data is corrupt"},
+        {"bad dist", "its compressed pixel data is corrupt"},
+        {"bad sizes", "its compressed pixel data is corrupt"},
+        {"bad compression", "its compressed pixel data is corrupt"},
+        {"output buffer limit", "its compressed pixel data is corrupt"},
+        {"no preset dict", "its compressed pixel data is corrupt"},
+        {"invalid filter", "a row of its pixels is corrupt"},
+        {"bad IHDR len", "its image header is invalid"},
+        {"first not IHDR", "its image header is invalid"},
+        {"multiple IHDR", "its image header is invalid"},
+        {"0-pixel image", "its image header is invalid"},
+        {"invalid width", "its image header is invalid"},
+        {"bad ctype", "its image header is invalid"},
+        {"bad comp method", "its image header is invalid"},
+        {"bad filter method", "its image header is invalid"},
+        {"bad interlace method", "its image header is invalid"},
+        {"1/2/4/8/16-bit only", "it uses a bit depth that PNG does not have"},
+        {"invalid PLTE", "its palette is invalid"},
+        {"no PLTE", "it uses a palette it does not hold"},
+        {"tRNS after IDAT", "its transparency is invalid"},
+        {"tRNS before PLTE", "its transparency is invalid"},
+        {"tRNS with alpha", "its transparency is invalid"},
+        {"bad tRNS len", "its transparency is invalid"},
+        {"too large", "it is too large to decode"},
+        {"outofmem", "there is not enough memory to decode it"},
+    };
+    for (const Meaning& meaning : meanings)
+        if (code == meaning.code) return meaning.words;
+    // stb's own text for a chunk it does not know begins with the chunk's four letters.
+    if (code.find("PNG chunk not known") != std::string_view::npos)
+        return "it holds a part (\"" + std::string(code.substr(0, 4)) +
+               "\") that a PNG reader must know and this one does not";
+    return "its data cannot be decoded";
 }
 
 std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
@@ -196,9 +252,7 @@ std::optional<Texture2D> Texture2D::LoadPng(const std::filesystem::path& path, s
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()), &width,
                               &height, &channelsInFile, Rgba));
     if (!decoded) {
-        const char* stbReason = stbi_failure_reason();
-        return Fail(path, std::string("the PNG is damaged (") + (stbReason ? stbReason : "no reason given") + ")",
-                    error);
+        return Fail(path, "the PNG is damaged: " + DescribeDecodeFailure(stbi_failure_reason()), error);
     }
 
     return FromPixels(width, height, BottomUpPixels(decoded.get(), width, height));

@@ -35,8 +35,8 @@ public:
 
     // Any PNG that stb_image reads (grey, palette, RGB, 16-bit, with or without
     // alpha) comes back as 8-bit RGBA. A file that is missing, empty, not a PNG,
-    // damaged or past the size limits gives nullopt; the reason is logged as a
-    // warning and, when error is given, written there as well.
+    // damaged or past the size limits gives nullopt, with the reason in words: written
+    // to error when it is given (the caller then reports it), else logged as a warning.
     static std::optional<Texture2D> LoadPng(const std::filesystem::path& path, std::string* error = nullptr);
 
     int Width() const { return width_; }

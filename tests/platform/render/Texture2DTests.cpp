@@ -224,7 +224,7 @@ TEST_P(Texture2DBadFileTest, GivesNothingAndAClearReason) {
     EXPECT_FALSE(texture.has_value());
     EXPECT_THAT(error, HasSubstr("Texture2D: could not load '" + path.string() + "': "));
     EXPECT_THAT(error, HasSubstr(GetParam().reason));
-    EXPECT_THAT(log.Lines(), ElementsAre(LogLine(LogType::Warning, error)));
+    EXPECT_TRUE(log.Empty()) << "the caller that takes the reason reports it, once: " << log;
 }
 
 void Nothing(const std::filesystem::path&) {}
@@ -260,9 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"RandomBytes", Bytes(RandomBytes()), "it is not a PNG file"},
         BadFileCase{"AnotherImageFormat", Bytes(EncodeBmp(1, 1, {1, 2, 3, 4})), "it is not a PNG file"},
         BadFileCase{"SignatureOnly", Bytes(Truncated(8)), "the PNG has no image header"},
-        BadFileCase{"CutInsideTheImageData", Bytes(Truncated(SixColourPng().size() - 20)), "the PNG is damaged"},
+        BadFileCase{"CutInsideTheImageData", Bytes(Truncated(SixColourPng().size() - 20)),
+                    "the PNG is damaged: the file ends before its pixels do"},
         BadFileCase{"CutBeforeTheEnd", Bytes(Truncated(SixColourPng().size() - 12)), "the PNG is damaged"},
-        BadFileCase{"BrokenImageData", Bytes(WithBrokenImageData()), "the PNG is damaged"},
+        BadFileCase{"BrokenImageData", Bytes(WithBrokenImageData()),
+                    "the PNG is damaged: its compressed pixel data is corrupt"},
         BadFileCase{"ZeroSize", Bytes(PngDeclaring(0, 0)), "declares 0 x 0 pixels, an empty image"},
         BadFileCase{"AbsurdSize", Bytes(PngDeclaring(100000, 100000)), "declares 100000 x 100000 pixels, more than"},
         // Small enough for the decoder's own limits, which would reserve a gigabyte for it.
