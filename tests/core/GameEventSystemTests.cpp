@@ -45,7 +45,8 @@ template <typename... Args>
 void Record(CallbackView<Args...> view, Events& events, const std::string& name) {
     view.Subscribe([&events, name](Args... args) {
         std::string line = name;
-        ((line += " " + Text(args)), ...);
+        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) of " " + a temporary.
+        ((line += ' ', line += Text(args)), ...);
         events.push_back(line);
     });
 }

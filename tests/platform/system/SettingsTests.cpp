@@ -21,6 +21,15 @@ using testing::HasSubstr;
 using Testing::LogCapture;
 using Testing::LogLine;
 
+// A path as the log writes it, in single quotes. Built by appending: g++ 12 at -O3 warns
+// falsely (-Wrestrict) of "'" + a temporary string.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
+
 class SettingsTest : public testing::Test {
 protected:
     std::filesystem::path File() const { return folder_ / "settings.json"; }
@@ -232,10 +241,9 @@ TEST_P(SettingsCorruptFileTest, IsSetAsideWithAWarningAndTheStoreStartsEmpty) {
     EXPECT_FALSE(settings.HasKey("k"));
     EXPECT_FALSE(Storage::Exists(File()));
     EXPECT_EQ(Storage::ReadAllText(CorruptFile()), GetParam().text);
-    EXPECT_THAT(log_.Lines(),
-                ElementsAre(LogLine(LogType::Warning, testing::AllOf(HasSubstr("'" + File().string() + "'"),
-                                                                     HasSubstr(GetParam().problem),
-                                                                     HasSubstr("'" + CorruptFile().string() + "'")))));
+    EXPECT_THAT(log_.Lines(), ElementsAre(LogLine(LogType::Warning, testing::AllOf(HasSubstr(Quoted(File())),
+                                                                                   HasSubstr(GetParam().problem),
+                                                                                   HasSubstr(Quoted(CorruptFile()))))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
