@@ -108,7 +108,7 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveSceneLoads) {
     EXPECT_TRUE(keeperHandle.IsAlive());
     EXPECT_TRUE(childHandle.IsAlive());
     EXPECT_FALSE(bootObject.IsAlive());
-    EXPECT_EQ(keeper.GetScene().Name(), World::PersistentSceneName);
+    EXPECT_EQ(keeper.GetScene().Name(), "Persistent");
 }
 
 TEST_F(SceneManagerTest, AnUnknownSceneLeavesTheCurrentOne) {
