@@ -74,7 +74,9 @@ Veltra::SceneObject& MakeWallRoot(Veltra::Engine& engine, std::int64_t children)
     return root;
 }
 
-void BM_DestroyWallChildrenImmediately(benchmark::State& state) {
+// Times clear(engine, root) on a fresh wall of state.range(0) children per iteration.
+template <typename Clear>
+void TimeWallClearing(benchmark::State& state, Clear clear) {
     Veltra::EngineOptions options;
     options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
     Veltra::Engine engine(options);
@@ -82,30 +84,26 @@ void BM_DestroyWallChildrenImmediately(benchmark::State& state) {
         state.PauseTiming();
         Veltra::SceneObject& root = MakeWallRoot(engine, state.range(0));
         state.ResumeTiming();
-        engine.GetWorld().DestroyChildrenImmediate(root);
+        clear(engine, root);
         state.PauseTiming();
         Veltra::Object::DestroyImmediate(root);
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
 }
+
+void BM_DestroyWallChildrenImmediately(benchmark::State& state) {
+    TimeWallClearing(state, [](Veltra::Engine& engine, Veltra::SceneObject& root) {
+        engine.GetWorld().DestroyChildrenImmediate(root);
+    });
+}
 BENCHMARK(BM_DestroyWallChildrenImmediately)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_DestroyWallChildrenAtTheEndOfTheFrame(benchmark::State& state) {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    Veltra::Engine engine(options);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Veltra::SceneObject& root = MakeWallRoot(engine, state.range(0));
-        state.ResumeTiming();
+    TimeWallClearing(state, [](Veltra::Engine& engine, Veltra::SceneObject& root) {
         for (std::size_t i = 0; i < root.ChildCount(); ++i) Veltra::Object::Destroy(root.GetChild(i));
         engine.GetWorld().RunDestruction();
-        state.PauseTiming();
-        Veltra::Object::DestroyImmediate(root);
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
+    });
 }
 BENCHMARK(BM_DestroyWallChildrenAtTheEndOfTheFrame)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
