@@ -1,6 +1,7 @@
-// What a level's wall costs the physics step: the 64 x 64 castle standing at rest, and
-// the same wall with 1,000 of its cubes knocked loose and falling onto the floor in
-// front of it.
+// What a level's wall costs: the physics step with the 64 x 64 castle standing at rest,
+// and with 1,000 of its cubes knocked loose and falling onto the floor in front of it;
+// and the controller's count of the cubes knocked loose, per cube, on a small wall and a
+// large one.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "destruction/DestructionTemplates.h"
 #include "destruction/LevelWall.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/AllocationCounter.h"
 #include "support/TimedSteps.h"
@@ -79,5 +81,40 @@ void BM_StepCastleWithLooseCubesFalling(benchmark::State& state) {
     state.counters["loose"] = LooseCubes;
 }
 BENCHMARK(BM_StepCastleWithLooseCubesFalling)->Iterations(FallingSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every cube of a wall of state.range(0) cubes reported knocked loose, once each, as a
+// cube reports it to the controller; a new attempt between runs, untimed. "per cube"
+// should be the same for both walls of one run: a count that searched the cubes fallen
+// so far would cost ten times as much per cube on the wall ten times as large. Only the
+// controller's part is timed: the rest of a knock (the body let go, the hit flash) costs
+// the same on any wall, and the physics benchmarks above time what follows it.
+void BM_CountEveryCubeKnockedLoose(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Veltra::World& world = engine.GetWorld();
+    world.SetActiveScene(world.CreateScene("Wall"));
+    Veltra::SceneObject& root = world.ActiveScene()->CreateObject("Wall");
+    auto& controller = root.AddComponent<Ferrox::DestructionController>();
+    const int cubes = static_cast<int>(state.range(0));
+    constexpr int Rows = 200;
+    for (int i = 0; i < cubes; ++i) {
+        Veltra::SceneObject& cube = world.CreateObject("Cube", &root);
+        cube.GetTransform().SetLocalPosition({static_cast<float>(i / Rows), static_cast<float>(i % Rows), 0.0f});
+    }
+    controller.SetupCubes();
+    Ferrox::SerializedObservableData<float> progress;
+    controller.Setup(100, progress);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.ResetCubesTransformToRandomDefault();
+        state.ResumeTiming();
+        for (const Veltra::Handle<Ferrox::Cube>& cube : controller.AllCubes()) cube->HitCubeCallback().Raise(*cube);
+    }
+    if (controller.CurrentDestructionAmount() != cubes) std::abort();
+    state.counters["cubes"] = cubes;
+    state.counters["per cube"] = benchmark::Counter(
+        static_cast<double>(cubes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CountEveryCubeKnockedLoose)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "destruction/DestructionController.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "core/mediator/MC.h"
@@ -47,6 +46,9 @@ void DestructionController::Setup(int targetDestructionPercent,
     currentLevelDestructionProgress_ = &currentLevelDestructionProgress;
     targetDestructionPercent_ = static_cast<float>(targetDestructionPercent) / 100.0f;
     targetDestructionAmount_ = targetDestructionPercent * static_cast<int>(allCubes_.size()) / 100;
+    // Room for every cube, so that no knock in the middle of an attempt rehashes.
+    hitedCubes_.reserve(allCubes_.size());
+    hitedCubeIds_.reserve(allCubes_.size());
     for (const Veltra::Handle<Cube>& handle : allCubes_) {
         Cube* cube = handle.Get();
         if (!cube) continue;
@@ -62,6 +64,7 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
     currentDestructionAmount_ = 0;
     SetProgress(0.0f);
     hitedCubes_.clear();
+    hitedCubeIds_.clear();
     for (const Veltra::Handle<Cube>& handle : allCubes_) {
         Cube* cube = handle.Get();
         if (!cube) continue;
@@ -79,7 +82,7 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
 
 void DestructionController::ValidateCubeHitting(Cube& cube) {
     const Veltra::Handle<Cube> handle(cube);
-    if (std::find(hitedCubes_.begin(), hitedCubes_.end(), handle) != hitedCubes_.end()) return;
+    if (!hitedCubeIds_.insert(handle.Id()).second) return;
     hitedCubes_.push_back(handle);
     if (ChangeDestructionProgress() >= targetDestructionPercent_) destructedCallback_.Raise();
 }

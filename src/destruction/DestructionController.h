@@ -18,6 +18,7 @@
 // projectiles find it.
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "core/mediator/ISingleComponent.h"
@@ -90,6 +91,9 @@ private:
     int targetDestructionAmount_ = 0;
     int currentDestructionAmount_ = 0;
     std::vector<Veltra::Handle<Cube>> hitedCubes_;
+    // The ids of hitedCubes_, which keeps the order: a wall has tens of thousands of cubes,
+    // too many to search the list for each one that falls.
+    std::unordered_set<Veltra::ObjectId> hitedCubeIds_;
     // Our handlers on the cubes' lists; they end with the controller.
     std::vector<General::ScopedSubscription> cubeSubscriptions_;
 };

@@ -158,6 +158,17 @@ TEST_F(DestructionControllerTest, ACubeKnockedLooseTwiceCountsOnceButIsReportedT
     EXPECT_EQ(wall.HitedCubes().size(), 1u);
 }
 
+TEST_F(DestructionControllerTest, TheHitListKeepsEachDistinctCubeOnceInTheOrderTheyFell) {
+    DestructionController& wall = MakePlayedWall(5, 1, 100);
+
+    for (const std::size_t index : {3u, 0u, 3u, 4u, 0u, 1u, 4u}) KnockLoose(CubeAt(wall, index));
+
+    EXPECT_EQ(wall.CurrentDestructionAmount(), 4);
+    EXPECT_FLOAT_EQ(progress.Value(), 4.0f / 5.0f);
+    EXPECT_THAT(wall.HitedCubes(),
+                ::testing::ElementsAre(wall.AllCubes()[3], wall.AllCubes()[0], wall.AllCubes()[4], wall.AllCubes()[1]));
+}
+
 TEST_F(DestructionControllerTest, ATargetAmountOfZeroIsReachedByTheFirstCube) {
     DestructionController& wall = MakePlayedWall(1, 1, 50);
     int reached = 0;

@@ -6,7 +6,9 @@
 // handle that remembers (index, generation) can tell for certain that its object
 // is gone, even after the slot has been reused. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Veltra {
@@ -40,3 +42,11 @@ private:
 };
 
 }  // namespace Veltra
+
+// So that sets of handles' ids can answer "seen already?" at once.
+template <>
+struct std::hash<Veltra::ObjectId> {
+    std::size_t operator()(Veltra::ObjectId id) const noexcept {
+        return std::hash<std::uint64_t>{}(std::uint64_t{id.generation} << 32 | id.index);
+    }
+};
