@@ -193,6 +193,47 @@ TEST_F(DestructionControllerTest, EveryProgressChangeReachesTheLevelRecordsObser
     EXPECT_THAT(seen, ::testing::ElementsAre(0.0f, 0.25f, 0.5f));
 }
 
+// ---------------------------------------------------------------- the win
+
+// The cube that first raises DestructedCallback, knocking the cubes loose in order. Where
+// the progress lands exactly on the target fraction, that cube already wins.
+struct WinCase {
+    int cubes;
+    int percent;
+    int winningCube;
+};
+
+class DestructionWinTest : public WallFixture, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(DestructionWinTest, TheTargetIsReachedByTheFirstCubeThatBringsTheProgressToIt) {
+    DestructionController& wall = MakePlayedWall(GetParam().cubes, 1, GetParam().percent);
+    int reachedAt = 0;
+    wall.DestructedCallback().Subscribe([&] {
+        if (reachedAt == 0) reachedAt = wall.CurrentDestructionAmount();
+    });
+
+    for (std::size_t i = 0; i < wall.AllCubes().size() && reachedAt == 0; ++i) KnockLoose(CubeAt(wall, i));
+
+    EXPECT_EQ(reachedAt, GetParam().winningCube) << "target amount " << wall.TargetDestructionAmount();
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, DestructionWinTest,
+                         ::testing::Values(WinCase{8, 50, 2},       // 2 / 4 is 0.5: on the target
+                                           WinCase{4, 50, 1},       // 1 / 2 is 0.5: on the target
+                                           WinCase{100, 50, 25},    // 25 / 50 is 0.5: on the target
+                                           WinCase{16, 25, 1},      // 1 / 4 is 0.25: on the target
+                                           WinCase{100, 10, 1},     // 1 / 10 is 0.1: on the target
+                                           WinCase{10, 100, 10},    // every cube, and 10 / 10 is 1
+                                           WinCase{20, 25, 2},      // 1 / 5 falls short of 0.25
+                                           WinCase{1000, 95, 903},  // 902 / 950 falls short of 0.95
+                                           WinCase{3, 50, 1},       // 1 / 1 overshoots
+                                           WinCase{1, 50, 1}),      // a target amount of 0
+                         [](const auto& caseInfo) {
+                             return std::to_string(caseInfo.param.cubes) + "CubesAt" +
+                                    std::to_string(caseInfo.param.percent) + "PercentWinAtCube" +
+                                    std::to_string(caseInfo.param.winningCube);
+                         });
+
 // ---------------------------------------------------------------- a new attempt
 
 TEST_F(DestructionControllerTest, TheResetPutsEveryCubeBackIntactWhateverBecameOfIt) {
