@@ -1,8 +1,6 @@
 // Lookups that find what they look for must not touch the heap: the game makes them in
-// creation and setup code of every level. Counted through the AddressSanitizer's
-// allocation hooks, so this runs in the sanitizer build and is skipped in a plain one.
+// creation and setup code of every level.
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -23,9 +21,8 @@ using General::Mediator::TypeKey;
 class LookupAllocation : public MediatorFixture {
 protected:
     void SetUp() override {
-        if (!Veltra::Testing::HeapAllocationsCanBeCounted()) {
-            GTEST_SKIP() << "allocations are counted only in the AddressSanitizer build";
-        }
+        ASSERT_TRUE(Veltra::Testing::HeapAllocationsCanBeCounted())
+            << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
     }
 };
 

@@ -54,7 +54,8 @@ TEST_F(PoolTest, ReportsItsContainerGoneOnceDestroyed) {
 }
 
 TEST_F(PoolTest, CyclingWithinItsRoomMakesNoHeapAllocation) {
-    if (!Veltra::Testing::HeapAllocationsCanBeCounted()) GTEST_SKIP() << "needs the AddressSanitizer build";
+    ASSERT_TRUE(Veltra::Testing::HeapAllocationsCanBeCounted())
+        << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
     SceneObject& container = Container();
     Pool pool(ObjectInfo{PooledObjectType::Money, "Coin", 3, false}, container);
     SceneObject* members[] = {&Member(container), &Member(container), &Member(container)};

@@ -1,10 +1,7 @@
-// Counts heap allocations through the AddressSanitizer's allocation hooks, so this check
-// runs in the sanitizer build (the one the test suite is meant to run in) and is skipped
-// in a plain build.
+// The scheduler runs every frame: its ticks must not touch the heap.
 
 #include "platform/core/RoutineScheduler.h"
 
-#include <atomic>
 #include <cstddef>
 
 #include <gtest/gtest.h>
@@ -46,9 +43,8 @@ Routine StepEachFrame(int& steps) {
 }
 
 TEST(RoutineSchedulerAllocationTest, TicksOfWaitingOrSteppingRoutinesAllocateNothing) {
-    if (!Veltra::Testing::HeapAllocationsCanBeCounted()) {
-        GTEST_SKIP() << "allocations are counted only in the AddressSanitizer build";
-    }
+    ASSERT_TRUE(Veltra::Testing::HeapAllocationsCanBeCounted())
+        << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
     Time time;
     RoutineScheduler scheduler(time);
     const bool flag = false;

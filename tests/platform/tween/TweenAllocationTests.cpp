@@ -1,56 +1,21 @@
-// Counts heap allocations through the AddressSanitizer's allocation hooks, so this check
-// runs in the sanitizer build (the one the test suite is meant to run in) and is skipped
-// in a plain build.
+// Tweens are updated every frame: running, looping and ending ones must not touch the heap.
 
-#include <atomic>
 #include <cstddef>
 
 #include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "platform/tween/TweenManager.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TWEEN_TESTS_COUNT_ALLOCATIONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TWEEN_TESTS_COUNT_ALLOCATIONS 1
-#endif
-#endif
-
-#if defined(TWEEN_TESTS_COUNT_ALLOCATIONS)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, std::size_t),
-                                                         void (*onFree)(const volatile void*));
-#endif
+#include "support/HeapAllocations.h"
 
 namespace Veltra {
 namespace {
 
 using Testing::TweenedFloat;
 
-std::atomic<bool> counting{false};
-std::atomic<std::size_t> allocations{0};
-
-#if defined(TWEEN_TESTS_COUNT_ALLOCATIONS)
-void OnAllocate(const volatile void*, std::size_t) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-}
-
-void OnFree(const volatile void*) {}
-#endif
-
-// The hooks cannot be removed again, so they are installed once and stay idle unless counting.
-bool AllocationsCanBeCounted() {
-#if defined(TWEEN_TESTS_COUNT_ALLOCATIONS)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnFree) != 0;
-    return installed;
-#else
-    return false;
-#endif
-}
-
 TEST(TweenAllocationTest, UpdatesOfRunningLoopingAndEndingTweensAllocateNothing) {
-    if (!AllocationsCanBeCounted()) GTEST_SKIP() << "allocations are counted only in the AddressSanitizer build";
+    ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted())
+        << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
     TweenManager tweens;
     TweenedFloat a, b, c, d;
     int laps = 0;
@@ -65,11 +30,14 @@ TEST(TweenAllocationTest, UpdatesOfRunningLoopingAndEndingTweensAllocateNothing)
         .AppendInterval(0.1f)
         .SetLoops(TweenHandle::InfiniteLoops);
 
-    counting = true;
-    for (int frame = 0; frame < 120; ++frame) tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
-    counting = false;
+    std::size_t allocated = 0;
+    {
+        const Testing::HeapAllocationCount count;
+        for (int frame = 0; frame < 120; ++frame) tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
+        allocated = count.Count();
+    }
 
-    EXPECT_EQ(allocations.load(), 0u);
+    EXPECT_EQ(allocated, 0u);
     EXPECT_EQ(updates, 120);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(laps, 7);
