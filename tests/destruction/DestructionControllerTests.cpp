@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,10 @@ struct WinCase {
     int cubes;
     int percent;
     int winningCube;
+
+    friend void PrintTo(const WinCase& win, std::ostream* out) {
+        *out << win.cubes << " cubes at " << win.percent << " %: cube " << win.winningCube;
+    }
 };
 
 class DestructionWinTest : public WallFixture, public ::testing::WithParamInterface<WinCase> {};

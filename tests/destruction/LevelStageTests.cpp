@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "destruction/LevelScenes.h"
@@ -29,6 +30,8 @@ struct StageCase {
     Vector3 floorCentre;
     Vector3 floorScale;
     Vector3 spawnPoint;
+
+    friend void PrintTo(const StageCase& stage, std::ostream* out) { *out << stage.name; }
 };
 
 class LevelStageOfAWallTest : public Veltra::Testing::EngineFixture, public ::testing::WithParamInterface<StageCase> {
