@@ -1,6 +1,8 @@
 // What physics costs in the scenes the game has: a wall of kinematic cubes at
 // rest, the same wall with loose cubes falling in front of it, projectile rays
-// along the wall's plane, and the layer change of a doomed cube.
+// along the wall's plane, and the layer change of a doomed cube. The step
+// benchmarks have a raw Bullet peer (RawBulletScene) on the same boxes, to be
+// read side by side in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/RawBulletScene.h"
 #include "support/AllocationCounter.h"
 #include "support/TimedSteps.h"
 
@@ -28,6 +31,18 @@ Veltra::EngineOptions BenchOptions() {
     return options;
 }
 
+// Where the scenes' boxes stand, shared by the engine's scenes and their raw Bullet peers.
+Veltra::Vector3 WallCubePosition(int index, int side) {
+    return {static_cast<float>(index % side) + 0.5f, static_cast<float>(index / side) + 0.5f, 0.0f};
+}
+constexpr Veltra::Vector3 FloorPosition{32.0f, -0.5f, -10.0f};
+constexpr Veltra::Vector3 FloorSize{200.0f, 1.0f, 40.0f};
+// Loose cubes in a block of 10 x 10 columns in front of the wall, 1.2 apart.
+Veltra::Vector3 LooseCubePosition(int index) {
+    return {20.0f + 1.2f * static_cast<float>(index % 10), 2.0f + 1.2f * static_cast<float>(index / 100),
+            -2.0f - 1.2f * static_cast<float>((index / 10) % 10)};
+}
+
 Veltra::SceneObject& AddCube(Veltra::Scene& scene, const Veltra::Vector3& position, bool kinematic) {
     Veltra::SceneObject& cube = scene.CreateObject("Cube");
     cube.GetTransform().SetPosition(position);
@@ -42,37 +57,39 @@ std::vector<Veltra::SceneObject*> BuildWall(Veltra::Scene& scene, int side) {
     Veltra::SceneObject& root = scene.CreateObject("Wall");
     std::vector<Veltra::SceneObject*> wall;
     wall.reserve(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            Veltra::SceneObject& cube =
-                AddCube(scene, {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f}, true);
-            cube.SetParent(&root);
-            cube.SetLayer(WallLayer);
-            wall.push_back(&cube);
-        }
+    for (int i = 0; i < side * side; ++i) {
+        Veltra::SceneObject& cube = AddCube(scene, WallCubePosition(i, side), true);
+        cube.SetParent(&root);
+        cube.SetLayer(WallLayer);
+        wall.push_back(&cube);
+    }
     return wall;
 }
 
 void BuildFloor(Veltra::Scene& scene) {
     Veltra::SceneObject& floor = scene.CreateObject("Floor");
-    floor.GetTransform().SetPosition({32.0f, -0.5f, -10.0f});
-    floor.AddComponent<Veltra::BoxCollider>().SetSize({200.0f, 1.0f, 40.0f});
+    floor.GetTransform().SetPosition(FloorPosition);
+    floor.AddComponent<Veltra::BoxCollider>().SetSize(FloorSize);
 }
 
-// count loose cubes in a block of 10 x 10 columns in front of the wall, 1.2 apart.
 void DropLooseCubes(Veltra::Scene& scene, int count) {
-    for (int i = 0; i < count; ++i) {
-        const float x = 20.0f + 1.2f * static_cast<float>(i % 10);
-        const float z = -2.0f - 1.2f * static_cast<float>((i / 10) % 10);
-        const float y = 2.0f + 1.2f * static_cast<float>(i / 100);
-        AddCube(scene, {x, y, z}, false).SetLayer(FallLayer);
-    }
+    for (int i = 0; i < count; ++i) AddCube(scene, LooseCubePosition(i), false).SetLayer(FallLayer);
+}
+
+// The same boxes in plain Bullet: the wall's as static bodies, the loose ones of mass 1.
+void BuildRawWall(Veltra::RawBulletScene& raw, int side) {
+    for (int i = 0; i < side * side; ++i) raw.AddStaticBox(WallCubePosition(i, side), Veltra::Vector3::One());
+}
+
+void DropRawLooseCubes(Veltra::RawBulletScene& raw, int count) {
+    for (int i = 0; i < count; ++i) raw.AddDynamicBox(LooseCubePosition(i), Veltra::Vector3::One(), 1.0f);
 }
 
 // Bullet moves a new wall into its tree of resting objects and tidies that
 // tree over its first hundred steps (1 % a step); a level does this while it
 // loads, so the other timings start after it.
-void Settle(Veltra::PhysicsWorld& physics) {
+template <typename Stepped>
+void Settle(Stepped& physics) {
     for (int i = 0; i < 120; ++i) physics.Step(StepSeconds);
 }
 
@@ -87,7 +104,16 @@ void BM_StepKinematicWallAtRest(benchmark::State& state) {
     for (auto _ : state) physics.Step(StepSeconds);
     allocations.Report(state);
 }
-BENCHMARK(BM_StepKinematicWallAtRest)->ArgName("side")->Arg(64)->Arg(224)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepKinematicWallAtRest)->ArgName("side")->Arg(64)->Arg(128)->Arg(224)->Unit(benchmark::kMicrosecond);
+
+// The peer of the above: the same boxes as static bodies in plain Bullet.
+void BM_StepRawBulletWallAtRest(benchmark::State& state) {
+    Veltra::RawBulletScene raw;
+    BuildRawWall(raw, static_cast<int>(state.range(0)));
+    Settle(raw);
+    for (auto _ : state) raw.Step(StepSeconds);
+}
+BENCHMARK(BM_StepRawBulletWallAtRest)->ArgName("side")->Arg(64)->Arg(128)->Arg(224)->Unit(benchmark::kMicrosecond);
 
 // The one-off cost a new wall adds to its first steps (what Settle steps through).
 void BM_FirstStepsOfANewWall(benchmark::State& state) {
@@ -119,6 +145,24 @@ void BM_StepWallWithFallingCubes(benchmark::State& state) {
 BENCHMARK(BM_StepWallWithFallingCubes)
     ->ArgNames({"side", "loose"})
     ->Args({64, 1000})
+    ->Args({128, 1000})
+    ->Iterations(FallingSteps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The peer of the above in plain Bullet, timed the same way.
+void BM_StepRawBulletWallWithFallingCubes(benchmark::State& state) {
+    Veltra::RawBulletScene raw;
+    BuildRawWall(raw, static_cast<int>(state.range(0)));
+    raw.AddStaticBox(FloorPosition, FloorSize);
+    Settle(raw);
+    DropRawLooseCubes(raw, static_cast<int>(state.range(1)));
+    Ferrox::Bench::TimeEachStep(state, raw, StepSeconds);
+}
+BENCHMARK(BM_StepRawBulletWallWithFallingCubes)
+    ->ArgNames({"side", "loose"})
+    ->Args({64, 1000})
+    ->Args({128, 1000})
     ->Iterations(FallingSteps)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

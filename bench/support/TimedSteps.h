@@ -9,11 +9,11 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/physics/PhysicsWorld.h"
-
 namespace Ferrox::Bench {
 
-inline void TimeEachStep(benchmark::State& state, Veltra::PhysicsWorld& physics, float stepSeconds) {
+// Stepped: anything with Step(float seconds), the engine's PhysicsWorld or a raw Bullet scene.
+template <typename Stepped>
+void TimeEachStep(benchmark::State& state, Stepped& physics, float stepSeconds) {
     std::vector<double> milliseconds;
     milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
