@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/TransformListener.h"
 
 namespace Veltra {
 
@@ -55,6 +56,26 @@ std::uint64_t Transform::HierarchyVersion() const {
     std::uint64_t newest = 0;
     for (const Transform* node = this; node; node = node->Parent()) newest = std::max(newest, node->version_);
     return newest;
+}
+
+void Transform::AddListener(TransformListener& listener) {
+    listener.nextListener_ = listeners_;
+    listeners_ = &listener;
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    for (TransformListener** link = &listeners_; *link; link = &(*link)->nextListener_)
+        if (*link == &listener) {
+            *link = listener.nextListener_;
+            listener.nextListener_ = nullptr;
+            return;
+        }
+}
+
+void Transform::NotifyChanged() const {
+    for (TransformListener* listener = listeners_; listener; listener = listener->nextListener_)
+        listener->OnTransformChanged();
+    for (std::size_t i = 0; i < owner_->ChildCount(); ++i) owner_->GetChild(i).GetTransform().NotifyChanged();
 }
 
 Matrix4x4 Transform::LocalMatrix() const { return Matrix4x4::TRS(localPosition_, localRotation_, localScale_); }

@@ -13,6 +13,7 @@
 namespace Veltra {
 
 class SceneObject;
+class TransformListener;
 
 class Transform {
 public:
@@ -67,7 +68,15 @@ public:
     // (physics, rendering) can skip objects that nothing moved.
     std::uint64_t HierarchyVersion() const;
     // Counts a change that the setters did not see (a new parent).
-    void MarkChanged() { version_ = ++lastVersion_; }
+    void MarkChanged() {
+        version_ = ++lastVersion_;
+        NotifyChanged();
+    }
+
+    // Each change of this transform or an ancestor calls the listener (see
+    // TransformListener.h), until it is removed.
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
 
     Matrix4x4 LocalMatrix() const;
     Matrix4x4 LocalToWorldMatrix() const;
@@ -81,7 +90,11 @@ public:
     Vector3 TransformVector(const Vector3& localVector) const;
 
 private:
+    // Calls the listeners of this transform and of every one below it.
+    void NotifyChanged() const;
+
     SceneObject* owner_;
+    TransformListener* listeners_ = nullptr;
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();

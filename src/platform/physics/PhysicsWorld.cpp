@@ -41,7 +41,7 @@ PhysicsWorld::~PhysicsWorld() {
     // here are let go so that they never reach back.
     triggers_->Clear();
     while (!bodies_.empty()) {
-        PhysicsBody& body = *bodies_.back().body;
+        PhysicsBody& body = *bodies_.back();
         Detach(body);
         body.Owner().physics_ = nullptr;
     }
@@ -51,9 +51,9 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
     gravity_ = gravity;
     simulation_->World().setGravity(ToBullet(gravity));
     // Bullet gives the new gravity to awake bodies only.
-    for (const TrackedBody& tracked : bodies_) {
-        btRigidBody& bullet = tracked.body->Bullet();
-        if (tracked.body->Mode() != BodyMode::Dynamic || (bullet.getFlags() & BT_DISABLE_WORLD_GRAVITY)) continue;
+    for (PhysicsBody* body : bodies_) {
+        btRigidBody& bullet = body->Bullet();
+        if (body->Mode() != BodyMode::Dynamic || (bullet.getFlags() & BT_DISABLE_WORLD_GRAVITY)) continue;
         bullet.setGravity(ToBullet(gravity));
         bullet.activate(true);
     }
@@ -104,9 +104,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         return;
     }
     layers_.SetIgnore(a, b, ignore);
-    for (const TrackedBody& tracked : bodies_) {
-        const int layer = tracked.body->Owner().GetSceneObject().Layer();
-        if (layer == a || layer == b) UpdateFilter(*tracked.body);
+    for (PhysicsBody* body : bodies_) {
+        const int layer = body->Owner().GetSceneObject().Layer();
+        if (layer == a || layer == b) UpdateFilter(*body);
     }
 }
 
@@ -177,10 +177,10 @@ void PhysicsWorld::Attach(PhysicsBody& body) {
     const int layer = body.Owner().GetSceneObject().Layer();
     simulation_->Add(body, LayerCollisionMatrix::Bit(layer), layers_.Mask(layer));
     body.inWorld_ = true;
-    body.list_ = &bodies_;
     body.slot_ = bodies_.size();
-    bodies_.push_back({&body.GetTransform(), 0, &body});
-    body.MarkSynced();
+    bodies_.push_back(&body);
+    body.movedList_ = &moved_;
+    body.transform_->AddListener(body);
     if (body.Mode() == BodyMode::Dynamic) ++dynamicCount_;
 }
 
@@ -189,9 +189,16 @@ void PhysicsWorld::Detach(PhysicsBody& body) {
     simulation_->Remove(body);
     body.inWorld_ = false;
     bodies_[body.slot_] = bodies_.back();
-    bodies_[body.slot_].body->slot_ = body.slot_;
+    bodies_[body.slot_]->slot_ = body.slot_;
     bodies_.pop_back();
-    body.list_ = nullptr;
+    body.transform_->RemoveListener(body);
+    if (body.movedSlot_ != PhysicsBody::NotMoved) {
+        moved_[body.movedSlot_] = moved_.back();
+        moved_[body.movedSlot_]->movedSlot_ = body.movedSlot_;
+        moved_.pop_back();
+        body.movedSlot_ = PhysicsBody::NotMoved;
+    }
+    body.movedList_ = nullptr;
     if (body.Mode() == BodyMode::Dynamic) --dynamicCount_;
 }
 
@@ -203,32 +210,24 @@ void PhysicsWorld::UpdateFilter(PhysicsBody& body) {
 void PhysicsWorld::Reshape(PhysicsBody& body) {
     body.RebuildShape();
     body.ReadTransform();  // a new centre moves the body
-    body.MarkSynced();
     Refitted(body, true);
 }
 
 // ---------------------------------------------------------------- transforms into the simulation
 
 void PhysicsWorld::PushMovedTransforms() {
-    // The transforms lie all over the heap and the check is one compare each:
-    // fetching the memory is the cost, so ask for it a few bodies ahead (the
-    // transform and what follows it, its object's parent link).
-    constexpr std::size_t PrefetchAhead = 16;
-    const std::size_t count = bodies_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + PrefetchAhead < count) {
-            const Transform* ahead = bodies_[i + PrefetchAhead].transform;
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 1);
-        }
-        const TrackedBody& tracked = bodies_[i];
-        if (tracked.transform->HierarchyVersion() != tracked.syncedVersion) Sync(*tracked.body);
+    // By index: a sync reads transforms and sets none, but the list must not
+    // dangle if that ever changes.
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+        PhysicsBody& body = *moved_[i];
+        body.movedSlot_ = PhysicsBody::NotMoved;
+        Sync(body);
     }
+    moved_.clear();
 }
 
 void PhysicsWorld::Sync(PhysicsBody& body) {
     const PoseChange change = body.ReadTransform();
-    body.MarkSynced();
     if (change != PoseChange::None) Refitted(body, change == PoseChange::Reshaped);
 }
 

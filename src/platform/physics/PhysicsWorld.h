@@ -5,11 +5,13 @@
 //
 // Built for walls of many cubes that mostly stand still, with some hundreds
 // knocked loose at a time:
-//   - colliders and kinematic bodies at rest are static objects to Bullet, and
-//     Bullet is not asked to refit every AABB each step, so the size of a wall
-//     costs almost nothing; what does cost is the number of awake dynamic bodies;
-//   - Step visits every collider once to see whether game code moved its
-//     transform (Transform::HierarchyVersion) and moves only those in Bullet;
+//   - colliders and kinematic bodies that are not triggers rest: they are in
+//     Bullet's broadphase (ray casts, pairs and contacts see them) but not on
+//     the world's list of objects that Bullet walks each step, so the size of
+//     a wall costs almost nothing; what does cost is the number of awake
+//     dynamic bodies;
+//   - a transform set by game code tells its colliders (TransformListener);
+//     Step moves just those in Bullet, and a wall nobody moves costs no check;
 //   - a layer change rewrites one collision filter in place.
 // A large level builds Bullet's broadphase tree in its first steps with a
 // one-off pause; step a few times while it loads.
@@ -39,7 +41,6 @@ class PhysicsBody;
 class Rigidbody;
 class Simulation;
 class TriggerTracker;
-struct TrackedBody;
 enum class BodyMode : std::uint8_t;
 
 class PhysicsWorld {
@@ -108,8 +109,10 @@ private:
     std::unique_ptr<TriggerTracker> triggers_;
     LayerCollisionMatrix layers_;
     Vector3 gravity_ = DefaultGravity;
-    // Every body in the simulation, for the per-step transform check.
-    std::vector<TrackedBody> bodies_;
+    // Every body in the simulation.
+    std::vector<PhysicsBody*> bodies_;
+    // The bodies whose transform game code set since the last step.
+    std::vector<PhysicsBody*> moved_;
     std::uint64_t nextSerial_ = 1;
     std::size_t dynamicCount_ = 0;
     bool stepping_ = false;

@@ -96,8 +96,10 @@ void PhysicsBody::RebuildShape() {
     if (mode_ == BodyMode::Dynamic) UpdateMass(body_->getMass());
 }
 
-void PhysicsBody::MarkSynced() {
-    if (list_) (*list_)[slot_].syncedVersion = transform_->HierarchyVersion();
+void PhysicsBody::OnTransformChanged() {
+    if (writingBack_ || !movedList_ || movedSlot_ != NotMoved) return;
+    movedSlot_ = movedList_->size();
+    movedList_->push_back(this);
 }
 
 Vector3 PhysicsBody::WorldCenter() const { return FromBullet(body_->getWorldTransform().getOrigin()); }
@@ -111,12 +113,13 @@ btTransform PhysicsBody::PoseFromTransform() const {
 void PhysicsBody::getWorldTransform(btTransform& worldTransform) const { worldTransform = PoseFromTransform(); }
 
 void PhysicsBody::setWorldTransform(const btTransform& worldTransform) {
-    // Called by the step for moving dynamic bodies only. The version is
-    // recorded so that this write does not count as a move by game code.
+    // Called by the step for moving dynamic bodies only. This write is not a
+    // move by game code, so the body does not put itself on the moved list.
     const Quaternion rotation = FromBullet(worldTransform.getRotation());
     const Vector3 offset = Vector3::Scale(owner_->LocalCenter(), scale_);
+    writingBack_ = true;
     transform_->SetPositionAndRotation(FromBullet(worldTransform.getOrigin()) - rotation * offset, rotation);
-    MarkSynced();
+    writingBack_ = false;
 }
 
 }  // namespace Veltra

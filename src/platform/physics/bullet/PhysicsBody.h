@@ -4,15 +4,18 @@
 // by PhysicsWorld.
 //
 // Every collider is a btRigidBody. A static collider and a kinematic body are
-// both Bullet static objects (mass 0, CF_STATIC_OBJECT): at rest they cost no
+// both Bullet static objects (mass 0, CF_STATIC_OBJECT) and, unless they are
+// triggers, rest in the broadphase only (Simulation.h): at rest they cost no
 // per-step work at all, and when their transform moves they are moved in place.
 // Only a dynamic body has mass and is on Bullet's list of moving bodies, which
 // is why a switch between kinematic and dynamic takes the body out of the world
 // and adds it back.
 //
 // The body sits at the collider's centre; the scene object's transform is the
-// body's pose less that offset. As a motion state, the body writes the pose of
-// a moving dynamic body back to the transform after each step.
+// body's pose less that offset. The body listens to that transform, so that a
+// pose set by game code reaches the world's list of moved bodies. As a motion
+// state, the body writes the pose of a moving dynamic body back to the
+// transform after each step.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -20,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/TransformListener.h"
 #include "platform/math/Vector3.h"
 
 namespace Veltra {
@@ -31,20 +35,10 @@ class Transform;
 
 enum class BodyMode : std::uint8_t { Static, Kinematic, Dynamic };
 
-// One entry of the world's list of bodies: all that the per-step "did game code
-// move it?" check reads, side by side, so that checking a wall of 50,000 cubes
-// touches each cube's transform and nothing else of it.
-struct TrackedBody {
-    const Transform* transform = nullptr;
-    // The transform's version that the body last matched.
-    std::uint64_t syncedVersion = 0;
-    PhysicsBody* body = nullptr;
-};
-
 // What reading the transform changed.
 enum class PoseChange : std::uint8_t { None, Moved, Reshaped };
 
-class PhysicsBody final : public btMotionState {
+class PhysicsBody final : public btMotionState, private TransformListener {
 public:
     PhysicsBody(Collider& owner, std::uint64_t serial);
     ~PhysicsBody() override;
@@ -81,8 +75,6 @@ public:
     // Builds the shape again after the collider changed it.
     void RebuildShape();
     const Transform& GetTransform() const { return *transform_; }
-    // Records that the body matches its transform as it is now.
-    void MarkSynced();
     // The body's centre in world space.
     Vector3 WorldCenter() const;
 
@@ -93,8 +85,13 @@ private:
     friend class PhysicsWorld;
     friend class TriggerTracker;
 
+    // Puts the body on the world's list of moved bodies, once, unless the
+    // change is the body's own write-back.
+    void OnTransformChanged() override;
     btTransform PoseFromTransform() const;
     void UpdateMass(float mass);
+
+    static constexpr std::size_t NotMoved = static_cast<std::size_t>(-1);
 
     Collider* owner_;
     Transform* transform_;
@@ -103,12 +100,15 @@ private:
     std::unique_ptr<btRigidBody> body_;
     // The lossy scale the shape was built for.
     Vector3 scale_;
-    // Kept by PhysicsWorld and TriggerTracker: the body's entry in the world's
-    // list while it is in the world, and how many trigger pairs it is in (most
-    // bodies: none).
-    std::vector<TrackedBody>* list_ = nullptr;
+    // Kept by PhysicsWorld and TriggerTracker while the body is in the world:
+    // its place in the world's list of bodies, the list of bodies moved since
+    // the last step and its place there, and how many trigger pairs it is in
+    // (most bodies: none).
     std::size_t slot_ = 0;
+    std::vector<PhysicsBody*>* movedList_ = nullptr;
+    std::size_t movedSlot_ = NotMoved;
     int triggerPairs_ = 0;
+    bool writingBack_ = false;
     BodyMode mode_ = BodyMode::Static;
     bool trigger_ = false;
     bool inWorld_ = false;

@@ -39,6 +39,10 @@ Simulation::~Simulation() = default;
 
 void Simulation::Add(PhysicsBody& body, std::uint32_t group, std::uint32_t mask) {
     btRigidBody& bullet = body.Bullet();
+    if (Rests(body)) {
+        AddResting(bullet, static_cast<int>(group), static_cast<int>(mask));
+        return;
+    }
     world_->addRigidBody(&bullet, static_cast<int>(group), static_cast<int>(mask));
     if (body.Mode() == BodyMode::Dynamic) {
         bullet.forceActivationState(ACTIVE_TAG);
@@ -48,13 +52,42 @@ void Simulation::Add(PhysicsBody& body, std::uint32_t group, std::uint32_t mask)
         // objects to sleep: a trigger stays awake so that it sees kinematic
         // bodies (static objects to Bullet) and sleeping ones.
         bullet.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        // Also undoes the above for a former trigger.
-        bullet.forceActivationState(ISLAND_SLEEPING);
     }
 }
 
-void Simulation::Remove(PhysicsBody& body) { world_->removeRigidBody(&body.Bullet()); }
+void Simulation::Remove(PhysicsBody& body) {
+    btRigidBody& bullet = body.Bullet();
+    if (bullet.getWorldArrayIndex() < 0) {
+        RemoveResting(bullet);
+        return;
+    }
+    world_->removeRigidBody(&bullet);
+}
+
+bool Simulation::Rests(const PhysicsBody& body) { return body.Mode() != BodyMode::Dynamic && !body.IsTrigger(); }
+
+void Simulation::AddResting(btRigidBody& bullet, int group, int mask) {
+    // What the world's addRigidBody does for a static body, less joining the
+    // world's list of objects.
+    bullet.forceActivationState(ISLAND_SLEEPING);  // also undoes a trigger's DISABLE_DEACTIVATION
+    // A former dynamic body keeps the island it had: a static body has none,
+    // or the island manager files its contacts under a stale island.
+    bullet.setIslandTag(-1);
+    bullet.setCompanionId(-1);
+    btVector3 aabbMin;
+    btVector3 aabbMax;
+    bullet.getCollisionShape()->getAabb(bullet.getWorldTransform(), aabbMin, aabbMax);
+    bullet.setBroadphaseHandle(broadphase_->createProxy(aabbMin, aabbMax, bullet.getCollisionShape()->getShapeType(),
+                                                        &bullet, group, mask, dispatcher_.get()));
+}
+
+void Simulation::RemoveResting(btRigidBody& bullet) {
+    btBroadphaseProxy* proxy = bullet.getBroadphaseHandle();
+    if (!proxy) return;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    broadphase_->destroyProxy(proxy, dispatcher_.get());
+    bullet.setBroadphaseHandle(nullptr);
+}
 
 void Simulation::SetFilter(PhysicsBody& body, std::uint32_t group, std::uint32_t mask) {
     btBroadphaseProxy* proxy = body.Bullet().getBroadphaseHandle();

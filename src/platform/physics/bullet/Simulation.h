@@ -1,6 +1,15 @@
 #pragma once
 // Private to the physics module (includes Bullet): the Bullet world and what it
 // is made of, set up for this game's scenes (see PhysicsWorld.h for why).
+//
+// Resting bodies (static colliders and kinematic bodies that are not triggers)
+// live in the broadphase only, not in the world's list of objects: every step
+// Bullet walks that list several times (kinematic state, AABBs, islands), and
+// for a wall of standing cubes those walks were most of the step. Whatever
+// works through the broadphase sees them as before: ray tests, pairs with
+// moving bodies and triggers, contacts, AABB tests. A body changes between
+// resting and moving only out of the world (PhysicsBody::Configure), so where it
+// was added is where it is removed from.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -37,6 +46,10 @@ public:
     void WakeBodiesTouching(const btVector3& aabbMin, const btVector3& aabbMax);
 
 private:
+    static bool Rests(const PhysicsBody& body);
+    void AddResting(btRigidBody& bullet, int group, int mask);
+    void RemoveResting(btRigidBody& bullet);
+
     PairFilter filter_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
