@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/ShapeCache.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -55,13 +56,13 @@ void BoxCollider::FixFittedBox() {
     fixed_ = true;
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& lossyScale) const {
+std::shared_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& lossyScale, ShapeCache& shapes) const {
     const Vector3 size = Size();
     auto half = [](float length, float scale) { return std::max(std::abs(length * scale) * 0.5f, MinHalfExtent); };
     const Vector3 halfExtents{half(size.x, lossyScale.x), half(size.y, lossyScale.y), half(size.z, lossyScale.z)};
     // Bullet keeps the box's outer faces where they are and shrinks its margin
     // for thin boxes by itself.
-    return std::make_unique<btBoxShape>(ToBullet(halfExtents));
+    return shapes.Box(ToBullet(halfExtents));
 }
 
 }  // namespace Veltra

@@ -27,7 +27,7 @@ public:
     void Awake() override;
 
 protected:
-    std::unique_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale) const override;
+    std::shared_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale, ShapeCache& shapes) const override;
     Vector3 LocalCenter() const override { return Center(); }
 
 private:

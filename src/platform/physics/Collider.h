@@ -33,6 +33,7 @@ namespace Veltra {
 class PhysicsBody;
 class PhysicsWorld;
 class Rigidbody;
+class ShapeCache;
 
 class Collider : public Component {
 public:
@@ -55,9 +56,10 @@ public:
     void OnLayerChanged();
 
 protected:
-    // The shape in Bullet's terms, for the object's lossy scale. Engine-layer
+    // The shape in Bullet's terms, for the object's lossy scale, shared with
+    // every collider of the same shape and size through shapes. Engine-layer
     // code only: a new kind of collider lives in src/platform/physics.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale) const = 0;
+    virtual std::shared_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale, ShapeCache& shapes) const = 0;
     // The shape's centre in the object's local units.
     virtual Vector3 LocalCenter() const = 0;
     // A derived collider changed its size or centre.

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/PhysicsBody.h"
+#include "platform/physics/bullet/ShapeCache.h"
 #include "platform/physics/bullet/Simulation.h"
 #include "platform/physics/bullet/TriggerTracker.h"
 #include "platform/system/Log.h"
@@ -32,7 +33,8 @@ struct MaskedRayCallback final : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : simulation_(std::make_unique<Simulation>()), triggers_(std::make_unique<TriggerTracker>()) {
+    : shapes_(std::make_shared<ShapeCache>()),
+      simulation_(std::make_unique<Simulation>()), triggers_(std::make_unique<TriggerTracker>()) {
     simulation_->World().setGravity(ToBullet(gravity_));
 }
 
@@ -124,7 +126,7 @@ void PhysicsWorld::Refresh(Collider& collider) {
         return;
     }
     if (!body) {
-        collider.body_ = std::make_unique<PhysicsBody>(collider, nextSerial_++);
+        collider.body_ = std::make_unique<PhysicsBody>(collider, nextSerial_++, shapes_);
         body = collider.body_.get();
     }
     Rigidbody* rigidbody = collider.AttachedRigidbody();

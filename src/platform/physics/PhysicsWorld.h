@@ -39,6 +39,7 @@ namespace Veltra {
 class Collider;
 class PhysicsBody;
 class Rigidbody;
+class ShapeCache;
 class Simulation;
 class TriggerTracker;
 enum class BodyMode : std::uint8_t;
@@ -105,6 +106,7 @@ private:
     // bodies asleep on it.
     void WakeAround(const PhysicsBody& body);
 
+    std::shared_ptr<ShapeCache> shapes_;
     std::unique_ptr<Simulation> simulation_;
     std::unique_ptr<TriggerTracker> triggers_;
     LayerCollisionMatrix layers_;

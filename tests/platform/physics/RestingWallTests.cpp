@@ -147,6 +147,16 @@ TEST_F(RestingWallTest, LooseCubeLandsOnTheStandingWall) {
     EXPECT_THAT(PositionOf(loose), IsNearVector(Vector3{2.5f, 3.5f, 0.0f}, 0.05f));
 }
 
+TEST_F(RestingWallTest, ResizedOrScaledCubeLeavesItsNeighboursAsTheyWere) {
+    Cube(0, 0).GetComponent<BoxCollider>()->SetSize({0.5f, 1.0f, 1.0f});
+    Cube(5, 2).GetTransform().SetLocalScale({1.0f, 1.0f, 3.0f});
+    Step();
+    EXPECT_THAT(AlongTheBottomRow()->point, IsNearVector(Vector3{0.25f, 0.5f, 0.0f}, 1e-3f));
+    EXPECT_THAT(Ray({5.5f, 2.5f, -5.0f}, Vector3::Forward())->point, IsNearVector(Vector3{5.5f, 2.5f, -1.5f}, 1e-3f));
+    for (const Vector3& face : {Vector3{1.5f, 0.5f, -0.5f}, Vector3{4.5f, 2.5f, -0.5f}})
+        EXPECT_THAT(Ray(face + Vector3::Back() * 4.0f, Vector3::Forward())->point, IsNearVector(face, 1e-3f));
+}
+
 TEST_F(RestingWallTest, CubesMoveWithTheirRootFromTheNextStep) {
     wall_->GetTransform().SetPosition({0.0f, 0.0f, 2.0f});
     EXPECT_THAT(Ray({2.5f, 1.5f, -5.0f}, Vector3::Forward())->point, IsNearVector(Vector3{2.5f, 1.5f, -0.5f}, 1e-3f));

@@ -3,7 +3,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/BodyPool.h"
 #include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/ShapeCache.h"
 
 namespace Veltra {
 
@@ -18,17 +20,31 @@ btVector3 AngularFactor(RigidbodyConstraints constraints) {
             free(RigidbodyConstraints::FreezeRotationZ)};
 }
 
+// Never destroyed, so that a body let go during the program's exit still has
+// its pool; the blocks stay reachable from here until then.
+BodyPool& Pool() {
+    static BodyPool& pool = *new BodyPool(sizeof(PhysicsBody), alignof(PhysicsBody));
+    return pool;
+}
+
 }  // namespace
 
-PhysicsBody::PhysicsBody(Collider& owner, std::uint64_t serial)
-    : owner_(&owner), transform_(&owner.GetTransform()), serial_(serial), scale_(transform_->LossyScale()) {
-    shape_ = owner_->CreateShape(scale_);
-    // Mass 0: a static object until Configure says otherwise. The motion state
-    // (this) gives the starting pose.
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, this, shape_.get());
-    body_ = std::make_unique<btRigidBody>(info);
-    body_->setUserPointer(this);
+// Mass 0: a static object until Configure says otherwise. The motion state
+// (this) gives the starting pose.
+PhysicsBody::PhysicsBody(Collider& owner, std::uint64_t serial, std::shared_ptr<ShapeCache> shapes)
+    : owner_(&owner),
+      transform_(&owner.GetTransform()),
+      serial_(serial),
+      scale_(transform_->LossyScale()),
+      shapes_(std::move(shapes)),
+      shape_(owner_->CreateShape(scale_, *shapes_)),
+      body_(btRigidBody::btRigidBodyConstructionInfo(0.0f, this, shape_.get())) {
+    body_.setUserPointer(this);
 }
+
+void* PhysicsBody::operator new(std::size_t size) { return Pool().Allocate(size); }
+
+void PhysicsBody::operator delete(void* body) { Pool().Free(body); }
 
 PhysicsBody::~PhysicsBody() = default;
 
@@ -41,37 +57,37 @@ bool PhysicsBody::PairMatters(const PhysicsBody& a, const PhysicsBody& b) {
 void PhysicsBody::Configure(BodyMode mode, bool trigger, const Rigidbody* settings, const Vector3& gravity) {
     mode_ = settings ? mode : BodyMode::Static;
     trigger_ = trigger;
-    body_->setLinearVelocity(btVector3(0, 0, 0));
-    body_->setAngularVelocity(btVector3(0, 0, 0));
-    body_->clearForces();
-    int flags = body_->getCollisionFlags() & ~MotionFlags;
+    body_.setLinearVelocity(btVector3(0, 0, 0));
+    body_.setAngularVelocity(btVector3(0, 0, 0));
+    body_.clearForces();
+    int flags = body_.getCollisionFlags() & ~MotionFlags;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (mode_ == BodyMode::Dynamic) {
-        body_->setCollisionFlags(flags);
+        body_.setCollisionFlags(flags);
         ApplySettings(*settings, gravity);
     } else {
-        body_->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
-        body_->setMassProps(0.0f, btVector3(0, 0, 0));
-        body_->setAngularFactor(1.0f);
+        body_.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+        body_.setMassProps(0.0f, btVector3(0, 0, 0));
+        body_.setAngularFactor(1.0f);
     }
 }
 
 void PhysicsBody::ApplySettings(const Rigidbody& settings, const Vector3& gravity) {
     if (mode_ != BodyMode::Dynamic) return;
     UpdateMass(settings.Mass());
-    const int gravityFlags = body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
-    body_->setFlags(settings.UseGravity() ? gravityFlags : gravityFlags | BT_DISABLE_WORLD_GRAVITY);
-    body_->setGravity(settings.UseGravity() ? ToBullet(gravity) : btVector3(0, 0, 0));
+    const int gravityFlags = body_.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+    body_.setFlags(settings.UseGravity() ? gravityFlags : gravityFlags | BT_DISABLE_WORLD_GRAVITY);
+    body_.setGravity(settings.UseGravity() ? ToBullet(gravity) : btVector3(0, 0, 0));
     const btVector3 factor = AngularFactor(settings.Constraints());
-    body_->setAngularFactor(factor);
-    body_->setAngularVelocity(body_->getAngularVelocity() * factor);
+    body_.setAngularFactor(factor);
+    body_.setAngularVelocity(body_.getAngularVelocity() * factor);
 }
 
 void PhysicsBody::UpdateMass(float mass) {
     btVector3 inertia(0, 0, 0);
     shape_->calculateLocalInertia(mass, inertia);
-    body_->setMassProps(mass, inertia);
-    body_->updateInertiaTensor();
+    body_.setMassProps(mass, inertia);
+    body_.updateInertiaTensor();
 }
 
 PoseChange PhysicsBody::ReadTransform() {
@@ -83,17 +99,17 @@ PoseChange PhysicsBody::ReadTransform() {
         change = PoseChange::Reshaped;
     }
     const btTransform pose = PoseFromTransform();
-    if (change == PoseChange::None && pose == body_->getWorldTransform()) return change;
-    body_->setWorldTransform(pose);
-    body_->setInterpolationWorldTransform(pose);
+    if (change == PoseChange::None && pose == body_.getWorldTransform()) return change;
+    body_.setWorldTransform(pose);
+    body_.setInterpolationWorldTransform(pose);
     return change == PoseChange::None ? PoseChange::Moved : change;
 }
 
 void PhysicsBody::RebuildShape() {
-    std::unique_ptr<btCollisionShape> shape = owner_->CreateShape(scale_);
-    body_->setCollisionShape(shape.get());
+    std::shared_ptr<btCollisionShape> shape = owner_->CreateShape(scale_, *shapes_);
+    body_.setCollisionShape(shape.get());
     shape_.swap(shape);
-    if (mode_ == BodyMode::Dynamic) UpdateMass(body_->getMass());
+    if (mode_ == BodyMode::Dynamic) UpdateMass(body_.getMass());
 }
 
 void PhysicsBody::OnTransformChanged() {
@@ -102,7 +118,7 @@ void PhysicsBody::OnTransformChanged() {
     movedList_->push_back(this);
 }
 
-Vector3 PhysicsBody::WorldCenter() const { return FromBullet(body_->getWorldTransform().getOrigin()); }
+Vector3 PhysicsBody::WorldCenter() const { return FromBullet(body_.getWorldTransform().getOrigin()); }
 
 btTransform PhysicsBody::PoseFromTransform() const {
     const Quaternion rotation = transform_->Rotation();

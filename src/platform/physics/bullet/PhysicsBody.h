@@ -31,6 +31,7 @@ namespace Veltra {
 class Collider;
 class PhysicsBody;
 class Rigidbody;
+class ShapeCache;
 class Transform;
 
 enum class BodyMode : std::uint8_t { Static, Kinematic, Dynamic };
@@ -40,10 +41,15 @@ enum class PoseChange : std::uint8_t { None, Moved, Reshaped };
 
 class PhysicsBody final : public btMotionState, private TransformListener {
 public:
-    PhysicsBody(Collider& owner, std::uint64_t serial);
+    PhysicsBody(Collider& owner, std::uint64_t serial, std::shared_ptr<ShapeCache> shapes);
     ~PhysicsBody() override;
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    // Bodies live side by side in a pool (BodyPool.h), the Bullet body inside
+    // them, so a wall's bodies are not scattered over the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* body);
 
     static PhysicsBody& Of(const btCollisionObject& object) {
         return *static_cast<PhysicsBody*>(object.getUserPointer());
@@ -60,8 +66,8 @@ public:
     BodyMode Mode() const { return mode_; }
     bool IsTrigger() const { return trigger_; }
     bool InWorld() const { return inWorld_; }
-    btRigidBody& Bullet() { return *body_; }
-    const btRigidBody& Bullet() const { return *body_; }
+    btRigidBody& Bullet() { return body_; }
+    const btRigidBody& Bullet() const { return body_; }
 
     // Makes the body static, kinematic or dynamic, solid or a trigger. Only
     // while it is out of the world; velocities and forces start from zero.
@@ -93,13 +99,15 @@ private:
 
     static constexpr std::size_t NotMoved = static_cast<std::size_t>(-1);
 
+    // In this order: the Bullet body reads the pose from the others when it is made.
     Collider* owner_;
     Transform* transform_;
     std::uint64_t serial_;
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btRigidBody> body_;
     // The lossy scale the shape was built for.
     Vector3 scale_;
+    std::shared_ptr<ShapeCache> shapes_;
+    std::shared_ptr<btCollisionShape> shape_;
+    btRigidBody body_;
     // Kept by PhysicsWorld and TriggerTracker while the body is in the world:
     // its place in the world's list of bodies, the list of bodies moved since
     // the last step and its place there, and how many trigger pairs it is in

@@ -1,0 +1,37 @@
+#pragma once
+// Private to the physics module (includes Bullet): one Bullet box shape per
+// size, shared by every body of that size (a wall's cubes all use one), and
+// kept while a body holds it. Bullet reads a shape and never writes it, so
+// sharing changes nothing a body does; it saves an allocation per body and
+// keeps the step's reads of shapes in one place.
+//
+// Bodies hold the cache too, so a body that outlives its world can still be
+// rebuilt.
+
+#include <btBulletCollisionCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace Veltra {
+
+class ShapeCache {
+public:
+    // The box with these half extents, in world units.
+    std::shared_ptr<btCollisionShape> Box(const btVector3& halfExtents);
+    // Sizes in use now.
+    std::size_t BoxCount();
+
+private:
+    using Key = std::array<std::uint32_t, 3>;
+
+    void ForgetUnused();
+
+    std::map<Key, std::weak_ptr<btBoxShape>> boxes_;
+    // When the map reaches this size, the sizes no body uses any more are dropped.
+    std::size_t tidyAt_ = 64;
+};
+
+}  // namespace Veltra
