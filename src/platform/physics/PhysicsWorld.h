@@ -12,6 +12,8 @@
 //     dynamic bodies;
 //   - a transform set by game code tells its colliders (TransformListener);
 //     Step moves just those in Bullet, and a wall nobody moves costs no check;
+//   - boxes of one size share one Bullet shape, and a body is one allocation
+//     with its Bullet body inside, so a wall's bodies lie close together;
 //   - a layer change rewrites one collision filter in place.
 // A large level builds Bullet's broadphase tree in its first steps with a
 // one-off pause; step a few times while it loads.

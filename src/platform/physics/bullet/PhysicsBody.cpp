@@ -3,7 +3,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/bullet/BodyPool.h"
 #include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/ShapeCache.h"
 
@@ -20,13 +19,6 @@ btVector3 AngularFactor(RigidbodyConstraints constraints) {
             free(RigidbodyConstraints::FreezeRotationZ)};
 }
 
-// Never destroyed, so that a body let go during the program's exit still has
-// its pool; the blocks stay reachable from here until then.
-BodyPool& Pool() {
-    static BodyPool& pool = *new BodyPool(sizeof(PhysicsBody), alignof(PhysicsBody));
-    return pool;
-}
-
 }  // namespace
 
 // Mass 0: a static object until Configure says otherwise. The motion state
@@ -41,10 +33,6 @@ PhysicsBody::PhysicsBody(Collider& owner, std::uint64_t serial, std::shared_ptr<
       body_(btRigidBody::btRigidBodyConstructionInfo(0.0f, this, shape_.get())) {
     body_.setUserPointer(this);
 }
-
-void* PhysicsBody::operator new(std::size_t size) { return Pool().Allocate(size); }
-
-void PhysicsBody::operator delete(void* body) { Pool().Free(body); }
 
 PhysicsBody::~PhysicsBody() = default;
 

@@ -46,11 +46,6 @@ public:
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
-    // Bodies live side by side in a pool (BodyPool.h), the Bullet body inside
-    // them, so a wall's bodies are not scattered over the heap.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* body);
-
     static PhysicsBody& Of(const btCollisionObject& object) {
         return *static_cast<PhysicsBody*>(object.getUserPointer());
     }
@@ -99,7 +94,10 @@ private:
 
     static constexpr std::size_t NotMoved = static_cast<std::size_t>(-1);
 
-    // In this order: the Bullet body reads the pose from the others when it is made.
+    // In this order: the Bullet body reads the pose from the others when it is
+    // made. It lives inside this object, so a body is one allocation (with its
+    // shape shared, not three), and a wall's bodies made one after another
+    // lie close together.
     Collider* owner_;
     Transform* transform_;
     std::uint64_t serial_;
