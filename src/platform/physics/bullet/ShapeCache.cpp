@@ -18,11 +18,6 @@ std::shared_ptr<btCollisionShape> ShapeCache::Box(const btVector3& halfExtents) 
     return shape;
 }
 
-std::size_t ShapeCache::BoxCount() {
-    ForgetUnused();
-    return boxes_.size();
-}
-
 void ShapeCache::ForgetUnused() {
     std::erase_if(boxes_, [](const auto& entry) { return entry.second.expired(); });
     tidyAt_ = std::max<std::size_t>(64, boxes_.size() * 2);

@@ -21,8 +21,6 @@ class ShapeCache {
 public:
     // The box with these half extents, in world units.
     std::shared_ptr<btCollisionShape> Box(const btVector3& halfExtents);
-    // Sizes in use now.
-    std::size_t BoxCount();
 
 private:
     using Key = std::array<std::uint32_t, 3>;
