@@ -1,5 +1,6 @@
-// What the renderer's CPU side costs each frame for a wall of cubes: finding the
-// renderers and turning them into instanced batches (no OpenGL involved).
+// What the renderer's CPU side costs each frame for a wall of cubes: turning the
+// registered renderers into batches (no OpenGL involved), the wall standing
+// (merged into chunks, or every cube an instance) or with cubes falling out of it.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/gl/BatchBuilder.h"
 #include "support/AllocationCounter.h"
 
@@ -33,6 +35,7 @@ void BuildWall(Veltra::Scene& scene, int cubes) {
     }
 }
 
+// range(1): 1 merges the standing cubes into chunks, 0 draws every cube as an instance.
 void BM_BatchWall(benchmark::State& state) {
     Veltra::EngineOptions options;
     options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
@@ -42,12 +45,11 @@ void BM_BatchWall(benchmark::State& state) {
     world.SetActiveScene(scene);
     BuildWall(scene, static_cast<int>(state.range(0)));
     Veltra::BatchBuilder builder;
-    std::vector<Veltra::MeshRenderer*> renderers;
-    std::vector<Veltra::ParticleSystem*> particles;
+    builder.SetMergeStandingCubes(state.range(1) != 0);
     const auto cube = Veltra::Primitives::Cube();
     const auto build = [&] {
-        Veltra::BatchBuilder::Collect(world, renderers, particles);
-        builder.Build(renderers, particles, cube, {0.0f, 50.0f, -300.0f}, {0.0f, 0.0f, 1.0f});
+        builder.Build(Veltra::RenderRegistry::Renderers(), Veltra::RenderRegistry::ParticleSystems(), cube,
+                      {0.0f, 50.0f, -300.0f}, {0.0f, 0.0f, 1.0f});
     };
     build();
 
@@ -58,7 +60,43 @@ void BM_BatchWall(benchmark::State& state) {
     }
     allocations.Report(state);
     state.counters["instances"] = static_cast<double>(builder.Instances().size());
+    state.counters["batches"] = static_cast<double>(builder.Batches().size());
 }
-BENCHMARK(BM_BatchWall)->ArgName("cubes")->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchWall)
+    ->ArgNames({"cubes", "merged"})
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// A cube leaves the standing wall every frame (moved out in front of it): its
+// chunk is remade and it is drawn as an instance from then on.
+void BM_BatchWallLosingCubes(benchmark::State& state) {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    Veltra::Engine engine(options);
+    Veltra::World& world = engine.GetWorld();
+    Veltra::Scene& scene = world.CreateScene("Bench");
+    world.SetActiveScene(scene);
+    BuildWall(scene, static_cast<int>(state.range(0)));
+    Veltra::BatchBuilder builder;
+    const auto cube = Veltra::Primitives::Cube();
+    const auto build = [&] {
+        builder.Build(Veltra::RenderRegistry::Renderers(), Veltra::RenderRegistry::ParticleSystems(), cube,
+                      {0.0f, 50.0f, -300.0f}, {0.0f, 0.0f, 1.0f});
+    };
+    build();
+    const std::vector<Veltra::MeshRenderer*>& renderers = Veltra::RenderRegistry::Renderers();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Veltra::Transform& moved = renderers[(next * 7919) % renderers.size()]->GetTransform();
+        moved.Translate({0.25f, 0.0f, -2.0f});
+        ++next;
+        state.ResumeTiming();
+        build();
+        benchmark::DoNotOptimize(builder.Instances().data());
+    }
+    state.counters["instances"] = static_cast<double>(builder.Instances().size());
+}
+BENCHMARK(BM_BatchWallLosingCubes)->ArgName("cubes")->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,10 @@ public:
     Scene& PersistentScene();
     // Loaded scenes, the persistent one included.
     std::vector<Scene*> LoadedScenes() const;
+    // Calls visit(Scene&) for each loaded scene, in LoadedScenes' order, without
+    // making a list: for what runs every frame.
+    template <typename F>
+    void ForEachLoadedScene(F&& visit) const;
     // (previous active scene or nullptr, new active scene)
     Signal<Scene*, Scene*>& ActiveSceneChanged() { return activeSceneChanged_; }
 
@@ -151,23 +155,29 @@ private:
     std::vector<Scene*> scenesToSweep_;
 };
 
+template <typename F>
+void World::ForEachLoadedScene(F&& visit) const {
+    for (const auto& scene : scenes_)
+        if (scene->IsLoaded()) visit(*scene);
+}
+
 template <typename T>
 T* World::FindObjectOfType(bool includeInactive) const {
     std::vector<T*> found;
-    for (Scene* scene : LoadedScenes()) {
-        for (std::size_t i = 0; i < scene->RootCount() && found.empty(); ++i)
-            detail::CollectComponents(scene->GetRoot(i), includeInactive, found, true);
-        if (!found.empty()) return found.front();
-    }
-    return nullptr;
+    ForEachLoadedScene([&](Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount() && found.empty(); ++i)
+            detail::CollectComponents(scene.GetRoot(i), includeInactive, found, true);
+    });
+    return found.empty() ? nullptr : found.front();
 }
 
 template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    for (Scene* scene : LoadedScenes())
-        for (std::size_t i = 0; i < scene->RootCount(); ++i)
-            detail::CollectComponents(scene->GetRoot(i), includeInactive, found, false);
+    ForEachLoadedScene([&](Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount(); ++i)
+            detail::CollectComponents(scene.GetRoot(i), includeInactive, found, false);
+    });
     return found;
 }
 

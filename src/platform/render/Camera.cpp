@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/system/Log.h"
 #include "platform/window/Screen.h"
 
@@ -83,9 +84,12 @@ Camera::Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 
 Camera* Camera::Main() {
     if (!Engine::Exists()) return nullptr;
-    for (Camera* found : Engine::Current().GetWorld().FindObjectsOfType<Camera>())
-        if (found->IsActiveAndEnabled()) return found;
-    return nullptr;
+    const std::vector<Camera*>& cameras = RenderRegistry::Cameras();
+    return cameras.empty() ? nullptr : cameras.front();
 }
+
+void Camera::OnEnable() { RenderRegistry::Add(*this); }
+
+void Camera::OnDisable() { RenderRegistry::Remove(*this); }
 
 }  // namespace Veltra

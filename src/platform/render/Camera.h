@@ -52,8 +52,11 @@ public:
     // From the camera's position through the screen point.
     Ray ScreenPointToRay(const Vector2& screen) const;
 
-    // The first active and enabled camera of the engine's world, or null.
+    // The active and enabled camera that was switched on first, or null.
     static Camera* Main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // tan of half the vertical field of view.

@@ -30,8 +30,11 @@ public:
     bool CastsShadows() const { return castsShadows_; }
     void SetCastsShadows(bool casts) { castsShadows_ = casts; }
 
-    // The first active and enabled light of the engine's world, or null.
+    // The active and enabled light that was switched on first, or null.
     static Light* Main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Veltra::Color color_{1.0f, 0.96f, 0.88f, 1.0f};

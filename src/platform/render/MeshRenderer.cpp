@@ -2,6 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace Veltra {
 
@@ -25,6 +26,10 @@ std::shared_ptr<Material> MeshRenderer::Material() {
     SetSharedMaterial(copy);
     return copy;
 }
+
+void MeshRenderer::OnEnable() { registrySlot_ = RenderRegistry::Add(*this); }
+
+void MeshRenderer::OnDisable() { RenderRegistry::Remove(*this, registrySlot_); }
 
 Bounds MeshRenderer::Bounds() const {
     Veltra::Bounds local;

@@ -2,8 +2,10 @@
 // Draws its scene object's MeshFilter mesh: sub-mesh k with material k.
 //
 // Switched on and off with the component's own enable switch (SetEnabled); a
-// renderer that is not active and enabled is not drawn.
+// renderer that is not active and enabled is not drawn. While it is, it is
+// listed in the RenderRegistry.
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,10 +40,14 @@ public:
     // at the object's position.
     Veltra::Bounds Bounds() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     MaterialList materials_;
     // Which material is our clone; weak for the same reason as MeshFilter's copy.
     std::weak_ptr<Veltra::Material> ownCopy_;
+    std::uint32_t registrySlot_ = 0;
 };
 
 }  // namespace Veltra

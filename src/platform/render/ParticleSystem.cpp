@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace Veltra {
 
@@ -25,6 +26,10 @@ void ParticleSystem::SetSettings(const Settings& settings) {
     settings_.startSize = Checked(settings.startSize);
     settings_.startLifetime = Checked(settings.startLifetime);
 }
+
+void ParticleSystem::OnEnable() { RenderRegistry::Add(*this); }
+
+void ParticleSystem::OnDisable() { RenderRegistry::Remove(*this); }
 
 void ParticleSystem::Awake() {
     // Its own sequence, seeded from the engine's: how many particles a burst has

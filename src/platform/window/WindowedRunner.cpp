@@ -30,7 +30,7 @@ public:
         ++frame_;
         const int width = window_.DrawableWidth();
         const int height = window_.DrawableHeight();
-        renderer_.Render(engine_.GetWorld(), width, height);
+        renderer_.Render(width, height);
         if (engine_.GetInput().GetKeyDown(Key::F3))
             Screen::SetPerformanceOverlayVisible(!Screen::PerformanceOverlayVisible());
         overlay_.Draw();

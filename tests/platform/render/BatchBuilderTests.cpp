@@ -1,10 +1,14 @@
-// Renderers to instanced batches, as the renderer draws them: grouping, the
-// instance data, transparent items after opaque ones and back to front.
+// Renderers to batches, as the renderer draws them: grouping, the instance
+// data, transparent items after opaque ones and back to front (with every cube
+// an instance), then standing cubes merged into chunks and leaving them.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/math/MathMatchers.h"
@@ -13,8 +17,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/ChunkCoverage.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/gl/BatchBuilder.h"
 #include "support/EngineFixture.h"
+#include "support/HeapAllocations.h"
 
 namespace Veltra {
 namespace {
@@ -24,6 +31,9 @@ using ::testing::Field;
 
 class BatchBuilderTest : public Testing::EngineFixture {
 protected:
+    // These cases are about instancing; MergingTest below has the chunks.
+    BatchBuilderTest() { builder.SetMergeStandingCubes(false); }
+
     MeshRenderer& AddRenderer(const std::shared_ptr<Mesh>& mesh, std::vector<std::shared_ptr<Material>> materials,
                               Vector3 position) {
         SceneObject& object = MainScene().CreateObject("Item");
@@ -34,10 +44,10 @@ protected:
         return renderer;
     }
 
-    // From the scene, with the camera at the origin looking along +Z.
+    // What the registry lists, with the camera at the origin looking along +Z.
     void Build() {
-        BatchBuilder::Collect(GetWorld(), renderers, particles);
-        builder.Build(renderers, particles, Primitives::Cube(), Vector3::Zero(), Vector3::Forward());
+        builder.Build(RenderRegistry::Renderers(), RenderRegistry::ParticleSystems(), Primitives::Cube(),
+                      Vector3::Zero(), Vector3::Forward());
     }
 
     const InstanceData& InstanceOf(const RenderBatch& batch, std::size_t index) const {
@@ -50,8 +60,6 @@ protected:
     }
 
     BatchBuilder builder;
-    std::vector<MeshRenderer*> renderers;
-    std::vector<ParticleSystem*> particles;
 };
 
 TEST_F(BatchBuilderTest, AThousandCubesWithTwoMaterialsAreOneBatch) {
@@ -171,18 +179,21 @@ TEST_F(BatchBuilderTest, ABuilderReusedForAnotherFrameStartsEmpty) {
     EXPECT_EQ(builder.Batches()[0].instanceCount, 1u);
 }
 
-TEST_F(BatchBuilderTest, CollectFindsWhatTheWorldFindsInTheSameOrder) {
+TEST_F(BatchBuilderTest, OnlyWhatIsSwitchedOnIsDrawn) {
     SceneObject& root = AddRenderer(Primitives::Cube(), {Opaque(Color::Red())}, {0, 0, 1}).GetSceneObject();
-    SceneObject& child = AddRenderer(Primitives::Cube(), {Opaque(Color::Red())}, {0, 0, 2}).GetSceneObject();
-    child.SetParent(&root);
+    AddRenderer(Primitives::Cube(), {Opaque(Color::Red())}, {0, 0, 2}).GetSceneObject().SetParent(&root);
     SceneObject& hidden = AddRenderer(Primitives::Cube(), {Opaque(Color::Red())}, {0, 0, 3}).GetSceneObject();
     AddRenderer(Primitives::Cube(), {Opaque(Color::Red())}, {0, 0, 4}).GetSceneObject().SetParent(&hidden);
+    MeshRenderer& off = AddRenderer(Primitives::Cube(), {Opaque(Color::Red())}, {0, 0, 5});
+    Build();
+    EXPECT_EQ(builder.Instances().size(), 5u);
     hidden.SetActive(false);
-    MainScene().CreateObject("Sparks").AddComponent<ParticleSystem>();
-    BatchBuilder::Collect(GetWorld(), renderers, particles);
-    EXPECT_EQ(renderers, GetWorld().FindObjectsOfType<MeshRenderer>());
-    EXPECT_EQ(renderers.size(), 2u);
-    EXPECT_EQ(particles, GetWorld().FindObjectsOfType<ParticleSystem>());
+    off.SetEnabled(false);
+    Build();
+    EXPECT_EQ(builder.Instances().size(), 2u);
+    hidden.SetActive(true);
+    Build();
+    EXPECT_EQ(builder.Instances().size(), 4u);
 }
 
 // The builder keeps last frame's matrices; anything that moves a transform must show.
@@ -227,6 +238,149 @@ TEST_F(BatchBuilderTest, ASwappedMeshOrMaterialShowsInTheNextBuild) {
     ASSERT_EQ(builder.Batches().size(), 1u);
     EXPECT_EQ(builder.Batches()[0].mesh.get(), other.get());
     EXPECT_EQ(builder.Instances()[0].color, Color::Green());
+}
+
+// ---- Standing cubes merged into chunks
+
+class MergingTest : public BatchBuilderTest {
+protected:
+    MergingTest() { builder.SetMergeStandingCubes(true); }
+
+    // A wall of columns x rows unit cubes in the X-Y plane at z = 10, two colours.
+    std::vector<MeshRenderer*> BuildWall(int columns, int rows) {
+        std::vector<MeshRenderer*> wall;
+        SceneObject& root = MainScene().CreateObject("Wall");
+        for (int x = 0; x < columns; ++x)
+            for (int y = 0; y < rows; ++y) {
+                MeshRenderer& cube = AddRenderer(Primitives::Cube(), {(x + y) % 2 ? red : blue}, {0, 0, 0});
+                cube.GetSceneObject().SetParent(&root);
+                cube.GetTransform().SetLocalPosition({float(x), float(y), 10.0f});
+                wall.push_back(&cube);
+                standing.insert({x, y, 10});
+            }
+        return wall;
+    }
+    std::size_t ChunkBatches() const {
+        return static_cast<std::size_t>(std::count_if(builder.Batches().begin(), builder.Batches().end(),
+                                                      [](const RenderBatch& batch) { return batch.cells; }));
+    }
+    // Instances of the built-in cube, where their centres are.
+    std::vector<Vector3> CubeInstances() const {
+        std::vector<Vector3> centres;
+        for (const RenderBatch& batch : builder.Batches())
+            if (!batch.cells && batch.mesh == Primitives::Cube())
+                for (std::size_t i = 0; i < batch.instanceCount; ++i)
+                    centres.push_back(InstanceOf(batch, i).model.MultiplyPoint3x4(Vector3::Zero()));
+        return centres;
+    }
+
+    const std::shared_ptr<Material> red = Opaque(Color::Red());
+    const std::shared_ptr<Material> blue = Opaque(Color::Blue());
+    std::set<std::array<int, 3>> standing;
+};
+
+TEST_F(MergingTest, AStandingWallIsDrawnAsChunksOfItsVisibleFaces) {
+    BuildWall(40, 25);
+    Build();
+    EXPECT_TRUE(CubeInstances().empty());
+    EXPECT_EQ(ChunkBatches(), 2u) << "40 columns: two chunks across";
+    EXPECT_EQ(Testing::FacesDrawn(builder.Chunks()), Testing::FacesToShow(standing));
+    // Front, back and rim instead of all six faces of 1,000 cubes.
+    EXPECT_EQ(builder.TriangleCount(), 2u * (2 * 1000 + 2 * 40 + 2 * 25));
+    EXPECT_EQ(builder.RebuiltChunks(), 2u);
+    Build();
+    EXPECT_EQ(builder.RebuiltChunks(), 0u) << "a wall at rest is not remade";
+    EXPECT_FALSE(builder.OpaqueChanged());
+}
+
+// What a cube goes through when it leaves the wall; each one leaves its cell
+// empty in the chunks and (unless it is gone) is drawn as an instance.
+struct LeavingCase {
+    const char* name;
+    void (*leave)(MeshRenderer& cube);
+    bool drawnAsInstance;
+};
+
+class LeavingTest : public MergingTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingTest, ACubeThatLeavesTheWallLeavesAHoleAndIsAnInstance) {
+    std::vector<MeshRenderer*> wall = BuildWall(8, 6);
+    Build();
+    MeshRenderer& cube = *wall[3 * 6 + 2];
+    const Vector3 before = cube.GetTransform().Position();
+    GetParam().leave(cube);
+    Build();
+    standing.erase({3, 2, 10});
+    EXPECT_EQ(Testing::FacesDrawn(builder.Chunks()), Testing::FacesToShow(standing));
+    EXPECT_TRUE(builder.OpaqueChanged());
+    const std::vector<Vector3> instances = CubeInstances();
+    if (!GetParam().drawnAsInstance) {
+        EXPECT_TRUE(instances.empty());
+        return;
+    }
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_THAT(instances[0], Testing::IsNearVector(cube.GetTransform().Position(), 1e-4f));
+    EXPECT_THAT(before, Testing::IsNearVector(Vector3{3, 2, 10}, 1e-4f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingTest,
+    ::testing::Values(
+        LeavingCase{"KnockedLoose", [](MeshRenderer& cube) { cube.GetTransform().Translate({0.3f, -0.7f, -1.2f}); },
+                    true},
+        LeavingCase{"TiltedInPlace",
+                    [](MeshRenderer& cube) { cube.GetTransform().SetRotation(Quaternion::Euler(0, 0, 12)); }, true},
+        LeavingCase{"Recoloured", [](MeshRenderer& cube) { cube.Material()->SetColor(Color::Green()); }, true},
+        LeavingCase{"SwitchedOff", [](MeshRenderer& cube) { cube.GetSceneObject().SetActive(false); }, false},
+        LeavingCase{"Destroyed", [](MeshRenderer& cube) { Object::DestroyImmediate(cube.GetSceneObject()); },
+                    false}),
+    [](const ::testing::TestParamInfo<LeavingCase>& param) { return param.param.name; });
+
+TEST_F(MergingTest, ACubeBackInItsPlaceRejoinsOnceItHasStoodStill) {
+    std::vector<MeshRenderer*> wall = BuildWall(4, 4);
+    Build();
+    Transform& moved = wall[5]->GetTransform();
+    moved.Translate({0, 0, -3});
+    Build();
+    moved.Translate({0, 0, 3});
+    for (std::uint32_t i = 0; i < BatchBuilder::SettleBuilds; ++i) {
+        Build();
+        ASSERT_EQ(CubeInstances().size(), 1u) << "still settling, build " << i;
+    }
+    Build();
+    EXPECT_TRUE(CubeInstances().empty());
+    EXPECT_EQ(Testing::FacesDrawn(builder.Chunks()), Testing::FacesToShow(standing));
+}
+
+TEST_F(MergingTest, ThatWhichCannotStandInACellStaysAnInstance) {
+    BuildWall(2, 2);
+    AddRenderer(Primitives::Cube(), {Transparent(Color::White().WithAlpha(0.5f))}, {0, 5, 10});
+    AddRenderer(Primitives::NewCube(), {red}, {0, 6, 10});
+    MeshRenderer& tilted = AddRenderer(Primitives::Cube(), {red}, {0, 7, 10});
+    tilted.GetTransform().SetRotation(Quaternion::Euler(0, 0, 30));
+    MeshRenderer& floor = AddRenderer(Primitives::Cube(), {red}, {0, -0.5f, 10});
+    floor.GetTransform().SetLocalScale({30, 1, 20});
+    Build();
+    EXPECT_EQ(builder.Chunks().CellCount(), 4u);
+    EXPECT_EQ(builder.Instances().size(), 1u + 4u) << "the chunk, then four instances";
+}
+
+TEST_F(MergingTest, ASteadyFrameAllocatesNothing) {
+    if (!Testing::HeapAllocationsCanBeCounted()) GTEST_SKIP() << "needs the sanitizer build";
+    std::vector<MeshRenderer*> wall = BuildWall(40, 25);
+    AddRenderer(Primitives::Cube(), {Transparent(Color::White().WithAlpha(0.5f))}, {3, 3, 9.4f});
+    MainScene().CreateObject("Sparks").AddComponent<ParticleSystem>().Play();
+    Step();
+    // One cube falls every frame in front of the wall; the rest stands.
+    Transform& falling = wall[7]->GetTransform();
+    const auto frame = [&] {
+        falling.Translate({0, -0.1f, -0.05f});
+        Build();
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    Testing::HeapAllocationCount allocations;
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 }  // namespace

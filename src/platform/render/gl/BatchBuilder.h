@@ -1,19 +1,31 @@
 #pragma once
-// Sorts what is to be drawn into instanced batches; plain data, no OpenGL, so
-// the grouping and the order are tested headless.
+// Sorts what is to be drawn into batches; plain data, no OpenGL, so the
+// grouping, the merging and the order are tested headless.
 //
-// Every enabled MeshRenderer with a MeshFilter and a mesh gives one item per
-// sub-mesh that has a material (sub-mesh k with material k; a sub-mesh without
-// one is not drawn). Opaque items that share a mesh, a sub-mesh and a shader are
-// one batch, whatever their materials: the material's colour travels with each
-// instance. Opaque batches come first, in the order their first item came.
-// Transparent items follow, back to front by the depth of their bounds' centre
-// along the camera's forward; neighbours in that order that share a mesh,
-// sub-mesh and shader are one batch, which keeps the order exact.
+// What it draws comes from the RenderRegistry's lists (renderers by slot, null
+// where one left), not from a walk of the scene. Every enabled MeshRenderer with
+// a MeshFilter and a mesh gives one item per sub-mesh that has a material
+// (sub-mesh k with material k; a sub-mesh without one is not drawn).
 //
-// Build keeps each renderer's world matrix from the frame before and works it
-// out again only when its transform's HierarchyVersion() moved, and it keeps its
-// arrays, so a wall at rest costs little and allocates nothing from frame to frame.
+// Standing cubes (the built-in cube, one opaque material, unrotated, on a grid
+// of their own size, not moved since they were first seen or for SettleBuilds
+// builds) are not items: they join CubeChunks, and each chunk is one batch of
+// one instance, its merged mesh of the faces that can be seen (RenderBatch::cells).
+// A merged cube whose transform, mesh or material changes, or that is switched
+// off or destroyed, leaves its chunk (only that chunk, and a neighbour it
+// borders, is remade) and is an item again from that build on: a cube knocked
+// loose, tilted or moved is drawn as an instance.
+//
+// Opaque items that share a mesh, a sub-mesh and a shader are one instanced
+// batch, whatever their materials: the material's colour travels with each
+// instance. Opaque batches come first (instanced groups in the order they were
+// first seen, then the chunks), transparent items follow, back to front by the
+// depth of their bounds' centre along the camera's forward; neighbours in that
+// order that share a mesh, sub-mesh and shader are one batch.
+//
+// A renderer's world matrix is worked out again only when its transform's
+// HierarchyVersion() moved; groups, caches and arrays are kept from build to
+// build, so a steady frame allocates nothing.
 
 #include <array>
 #include <cstddef>
@@ -25,29 +37,31 @@
 
 #include "platform/core/ObjectTable.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/CubeChunks.h"
 #include "platform/render/gl/RenderBatch.h"
 
 namespace Veltra {
 
 class MeshFilter;
-class MeshRenderer;
 class ParticleSystem;
-class SceneObject;
-class World;
 
 class BatchBuilder {
 public:
     // Shader of particles; their cubes glow in their own colour.
     static constexpr const char* ParticleShader = "Unlit";
+    // How many builds a cube that moved must stand still before it joins a chunk
+    // again: a cube that moves now and then does not have its chunk remade each time.
+    static constexpr std::uint32_t SettleBuilds = 30;
 
-    // Every renderer and particle system of the world's active objects, depth
-    // first as the world keeps them. One walk for both kinds, and the vectors
-    // keep their room from frame to frame.
-    static void Collect(const World& world, std::vector<MeshRenderer*>& renderers,
-                        std::vector<ParticleSystem*>& particles);
+    BatchBuilder();
 
-    // renderers and particles as Collect lists them; the same order from frame
-    // to frame lets the matrices of the last frame be used again.
+    // On by default; off, every cube is an instance.
+    void SetMergeStandingCubes(bool merge) { merge_ = merge; }
+
+    // renderers by slot as the RenderRegistry keeps them (null entries are
+    // skipped); the same slots from build to build let the last build's work be
+    // used again.
     void Build(const std::vector<MeshRenderer*>& renderers, const std::vector<ParticleSystem*>& particles,
                const std::shared_ptr<const Mesh>& particleMesh, const Vector3& cameraPosition,
                const Vector3& cameraForward);
@@ -55,6 +69,12 @@ public:
     const std::vector<RenderBatch>& Batches() const { return batches_; }
     const std::vector<InstanceData>& Instances() const { return instances_; }
     std::size_t TriangleCount() const;
+    // Whether the opaque batches or their instances differ from the build
+    // before: what a shadow map drawn from them has to know.
+    bool OpaqueChanged() const { return opaqueChanged_; }
+    const CubeChunks& Chunks() const { return chunks_; }
+    // Chunks remade by the last build.
+    std::size_t RebuiltChunks() const { return rebuiltChunks_; }
 
 private:
     struct Key {
@@ -74,6 +94,9 @@ private:
         std::size_t subMesh = 0;
         std::string shader;
         std::size_t count = 0;
+        // Builds in a row without an item; a group long unused goes.
+        std::uint32_t idleBuilds = 0;
+        bool live = false;
     };
     // An opaque item waiting for its place in its group's run of instances.
     struct OpaqueItem {
@@ -82,18 +105,27 @@ private:
     };
     struct TransparentItem {
         float depth = 0.0f;
+        std::uint32_t order = 0;
         std::shared_ptr<const Mesh> mesh;
         std::size_t subMesh = 0;
         const std::string* shader = nullptr;
         InstanceData instance;
     };
-    // What the last frame learnt about the renderer at the same place in the list.
+    // What the builds before learnt about the renderer in the same slot.
     struct CachedRenderer {
         const MeshRenderer* renderer = nullptr;
         ObjectId id;
         std::uint64_t version = 0;
         bool valid = false;
+        // The world matrix only scales uniformly and moves: it may join a chunk.
+        bool aligned = false;
+        bool merged = false;
+        std::uint32_t stillBuilds = 0;
         Matrix4x4 model;
+        // While merged: its cell and what it was merged with.
+        CubeChunks::Cell cell;
+        const Material* material = nullptr;
+        Color color;
     };
     // The last few keys seen, by material: most neighbours in a wall share one.
     struct RecentGroup {
@@ -102,13 +134,24 @@ private:
         std::size_t subMesh = 0;
         std::uint32_t group = 0;
     };
+    // What the shadow map was drawn from, batch by batch.
+    struct OpaqueSignature {
+        const Mesh* mesh = nullptr;
+        std::uint64_t version = 0;
+        std::size_t subMesh = 0;
+        std::size_t firstInstance = 0;
+        std::size_t instanceCount = 0;
+        bool operator==(const OpaqueSignature&) const = default;
+    };
 
-    static void CollectBelow(const SceneObject& object, std::vector<MeshRenderer*>& renderers,
-                             std::vector<ParticleSystem*>& particles);
     // The object's filter, found by exact type: MeshFilter is final.
     static const MeshFilter* FilterOf(const MeshRenderer& renderer);
     void Begin(const Vector3& cameraPosition, const Vector3& cameraForward);
     void Add(const MeshRenderer& renderer, CachedRenderer& cached);
+    void Forget(CachedRenderer& cached);
+    bool StaysMerged(const CachedRenderer& cached, const Mesh& mesh, const MeshRenderer::MaterialList& materials,
+                     bool moved) const;
+    bool TryMerge(CachedRenderer& cached, const Mesh& mesh, const MeshRenderer::MaterialList& materials);
     void AddParticles(const ParticleSystem& system, const std::shared_ptr<const Mesh>& mesh);
     void AddItem(const std::shared_ptr<const Mesh>& mesh, std::size_t subMesh, const std::string& shader,
                  const void* source, bool transparent, const InstanceData& instance);
@@ -117,12 +160,16 @@ private:
     void Finish();
     void FinishOpaque();
     void FinishTransparent();
+    void CompareOpaque();
 
+    bool merge_ = true;
+    std::shared_ptr<const Mesh> box_;
+    CubeChunks chunks_;
+    std::size_t rebuiltChunks_ = 0;
     Vector3 eye_;
     Vector3 forward_{0.0f, 0.0f, 1.0f};
     std::vector<CachedRenderer> cache_;
     std::vector<OpaqueGroup> groups_;
-    std::size_t groupsInUse_ = 0;
     std::unordered_map<Key, std::uint32_t, KeyHash> groupIndex_;
     std::array<RecentGroup, 8> recent_{};
     std::size_t nextRecent_ = 0;
@@ -131,6 +178,10 @@ private:
     std::vector<RenderBatch> batches_;
     std::vector<InstanceData> instances_;
     std::vector<std::size_t> nextSlot_;
+    std::vector<OpaqueSignature> opaqueSignature_;
+    std::vector<OpaqueSignature> lastOpaqueSignature_;
+    std::vector<InstanceData> lastOpaqueInstances_;
+    bool opaqueChanged_ = true;
     std::string particleShader_ = ParticleShader;
 };
 

@@ -80,7 +80,7 @@ GlProgram::~GlProgram() { glDeleteProgram(id_); }
 void GlProgram::Use() const { glUseProgram(id_); }
 
 int GlProgram::Uniform(const char* name) {
-    const auto found = uniforms_.find(name);
+    const auto found = uniforms_.find(std::string_view(name));
     if (found != uniforms_.end()) return found->second;
     const int location = glGetUniformLocation(id_, name);
     uniforms_.emplace(name, location);

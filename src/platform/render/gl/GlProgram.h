@@ -4,6 +4,8 @@
 // the ES precision line) is put in front at run time, so the same text serves a
 // desktop and a phone.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +37,12 @@ private:
     explicit GlProgram(unsigned id) : id_(id) {}
 
     unsigned id_;
-    std::unordered_map<std::string, int> uniforms_;
+    // Looked up by the caller's text as it is, so a frame's look-ups make no strings.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> uniforms_;
 };
 
 }  // namespace Veltra

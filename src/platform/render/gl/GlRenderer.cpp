@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/gl/ShaderSources.h"
 #include "platform/system/Log.h"
 
@@ -119,20 +120,38 @@ GlProgram& GlRenderer::ProgramFor(const std::string& shader) {
 
 // ---------------------------------------------------------------- [SECTION] gathering
 
-void GlRenderer::Gather(World& world, const Camera& camera) {
+void GlRenderer::Gather(const Camera& camera) {
     const Transform& eye = camera.GetTransform();
-    BatchBuilder::Collect(world, renderers_, particles_);
-    builder_.Build(renderers_, particles_, particleMesh_, eye.Position(), eye.Forward());
+    builder_.Build(RenderRegistry::Renderers(), RenderRegistry::ParticleSystems(), particleMesh_, eye.Position(),
+                   eye.Forward());
 }
 
+// Only the run of instances that differs from what the buffer holds goes up:
+// a wall at rest sends nothing, a falling cube its own 80 bytes and its neighbours'.
 void GlRenderer::UploadInstances() {
     const std::vector<InstanceData>& instances = builder_.Instances();
-    const std::size_t bytes = instances.size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // A fresh store each frame: the driver need not wait for last frame's draws.
-    instanceCapacity_ = std::max(instanceCapacity_, bytes);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    if (instances.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max({instances.size(), instanceCapacity_ * 3 / 2, std::size_t{256}});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(InstanceData)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        uploaded_.clear();
+        uploaded_.reserve(instanceCapacity_);
+    }
+    const auto same = [](const InstanceData& a, const InstanceData& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const std::size_t kept = std::min(uploaded_.size(), instances.size());
+    std::size_t first = 0;
+    while (first < kept && same(instances[first], uploaded_[first])) ++first;
+    std::size_t end = instances.size();
+    if (end == uploaded_.size())
+        while (end > first && same(instances[end - 1], uploaded_[end - 1])) --end;
+    uploaded_.resize(instances.size());
+    if (first >= end) return;
+    std::copy(instances.begin() + static_cast<std::ptrdiff_t>(first),
+              instances.begin() + static_cast<std::ptrdiff_t>(end),
+              uploaded_.begin() + static_cast<std::ptrdiff_t>(first));
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(InstanceData)),
+                    static_cast<GLsizeiptr>((end - first) * sizeof(InstanceData)), instances.data() + first);
 }
 
 GlRenderer::Sphere GlRenderer::OpaqueBounds() const {
@@ -177,7 +196,7 @@ Matrix4x4 GlRenderer::LightViewProjection(const Lighting& lighting, const Sphere
 
 // ---------------------------------------------------------------- [SECTION] drawing
 
-void GlRenderer::Render(World& world, int width, int height) {
+void GlRenderer::Render(int width, int height) {
     stats_ = {};
     ++frames_;
     const Camera* camera = Camera::Main();
@@ -190,14 +209,21 @@ void GlRenderer::Render(World& world, int width, int height) {
         warnedNoCamera_ = true;
         return;
     }
-    Gather(world, *camera);
+    Gather(*camera);
     UploadInstances();
     const Sphere bounds = OpaqueBounds();
     const Lighting lighting = LightingOf(Light::Main());
     const Matrix4x4 lightViewProjection = LightViewProjection(lighting, bounds);
 
     const bool shadows = shadowsEnabled_ && lighting.shadows;
-    if (shadows) DrawShadowMap(lightViewProjection);
+    // The shadow map is drawn again only when what casts shadows, or the light, changed.
+    const bool shadowMapStale = !shadowMapValid_ || builder_.OpaqueChanged() ||
+                                std::memcmp(shadowMapLight_.m, lightViewProjection.m, sizeof lightViewProjection.m) != 0;
+    if (shadows && shadowMapStale) {
+        DrawShadowMap(lightViewProjection);
+        shadowMapValid_ = true;
+        shadowMapLight_ = lightViewProjection;
+    }
     glViewport(0, 0, width, height);
     Lighting used = lighting;
     used.shadows = shadows;
@@ -297,9 +323,15 @@ void GlRenderer::DrawBatches(bool transparent, const Camera& camera, const Light
             SetSurfaceUniforms(program, camera, lighting, lightViewProjection, bounds);
             current = &program;
         }
-        const Bounds& local = batch.mesh->Bounds();
-        SetVector(program, "uBoundsCentre", local.center);
-        SetVector(program, "uBoundsExtents", local.Extents());
+        if (batch.cells) {
+            SetVector(program, "uBoundsCentre", Vector3::Zero());
+            SetVector(program, "uBoundsExtents", Vector3::One() * 0.5f);
+        } else {
+            const Bounds& local = batch.mesh->Bounds();
+            SetVector(program, "uBoundsCentre", local.center);
+            SetVector(program, "uBoundsExtents", local.Extents());
+        }
+        glUniform1f(program.Uniform("uCells"), batch.cells ? 1.0f : 0.0f);
         DrawBatch(batch);
     }
     glDepthMask(GL_TRUE);

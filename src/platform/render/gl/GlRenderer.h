@@ -3,11 +3,13 @@
 // what both have): from the main camera, lit by the main light (or a default
 // one) with a shadow map from it, over a sky gradient, with distance fog.
 //
-// Each frame: the enabled renderers and particle systems become instanced
-// batches (BatchBuilder), every instance's matrix and colour go to the GPU in
-// one buffer, the opaque batches are drawn into the shadow map and then to the
-// screen, and the transparent ones last, back to front, blended, without
-// writing depth. Meshes are uploaded once and again only when they change.
+// Each frame: the enabled renderers and particle systems (the RenderRegistry's
+// lists, no walk of the scene) become batches (BatchBuilder: standing cubes as
+// merged chunk meshes, the rest instanced), the instances that changed go to
+// the GPU, the opaque batches are drawn into the shadow map when they or the
+// light changed since it was last drawn, then to the screen, and the
+// transparent ones last, back to front, blended, without writing depth. Meshes
+// are uploaded once and again only when they change.
 //
 // Needs a current OpenGL context for its whole life, from Create on.
 
@@ -26,9 +28,6 @@ namespace Veltra {
 
 class Camera;
 class Light;
-class MeshRenderer;
-class ParticleSystem;
-class World;
 
 class GlRenderer {
 public:
@@ -38,8 +37,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Draws the world into the bound framebuffer of width x height pixels.
-    void Render(World& world, int width, int height);
+    // Draws the world (what the RenderRegistry lists) into the bound framebuffer of width x height pixels.
+    void Render(int width, int height);
     const RenderStats& Stats() const { return stats_; }
 
     bool ShadowsEnabled() const { return shadowsEnabled_; }
@@ -60,7 +59,7 @@ private:
 
     GlRenderer() = default;
     bool Initialise(GlProgram::Dialect dialect, std::string& error);
-    void Gather(World& world, const Camera& camera);
+    void Gather(const Camera& camera);
     void UploadInstances();
     Sphere OpaqueBounds() const;
     static Lighting LightingOf(const Light* light);
@@ -80,11 +79,14 @@ private:
     std::unique_ptr<GlProgram> sky_;
     GlMeshCache meshes_;
     BatchBuilder builder_;
-    std::vector<MeshRenderer*> renderers_;
-    std::vector<ParticleSystem*> particles_;
     std::shared_ptr<const Mesh> particleMesh_;
     unsigned instanceBuffer_ = 0;
+    // In instances; uploaded_ mirrors what the buffer holds.
     std::size_t instanceCapacity_ = 0;
+    std::vector<InstanceData> uploaded_;
+    // What the shadow map holds: drawn at all, and from which light.
+    bool shadowMapValid_ = false;
+    Matrix4x4 shadowMapLight_;
     unsigned emptyVertexArray_ = 0;
     unsigned shadowFramebuffer_ = 0;
     unsigned shadowTexture_ = 0;

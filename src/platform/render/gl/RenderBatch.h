@@ -26,6 +26,9 @@ struct RenderBatch {
     // A range of the builder's instance array.
     std::size_t firstInstance = 0;
     std::size_t instanceCount = 0;
+    // A merged chunk of standing cubes: its vertices are in cells (cube centres
+    // on whole numbers), which is how the seams find each cube's edges.
+    bool cells = false;
 };
 
 }  // namespace Veltra

@@ -23,26 +23,33 @@ uniform vec3 uCameraPosition;
 // Start and end distance of the fog, and its strength at the end.
 uniform vec3 uFog;
 uniform float uShadowTexel;
+uniform vec3 uToLight;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 
-out vec3 vNormal;
 out vec4 vColor;
 out vec3 vLocal;
 flat out vec3 vScale;
 out vec3 vLight;
 out float vFog;
+// The light's angle and the ambient light: the game's surfaces are flat faces,
+// so both are the same at every pixel of a face and are worked out per vertex.
+out float vFacing;
+out vec3 vAmbient;
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    // Exact for the rotated, uniformly scaled cubes the game draws; the fragment
-    // stage normalises.
-    vNormal = mat3(model) * aNormal;
+    // Exact for the rotated, uniformly scaled cubes the game draws.
+    vec3 normal = normalize(mat3(model) * aNormal + vec3(0.0, 0.0, 1e-6));
+    vFacing = max(dot(normal, uToLight), 0.0);
+    vAmbient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vColor = aColor * iColor;
     vLocal = aPosition;
     vScale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
     // Pushed out along the normal by a texel or so: no self-shadowing stripes.
     // The light's projection is orthographic, so w stays 1.
-    vec3 offset = normalize(vNormal + vec3(0.0, 0.0, 1e-6)) * (uShadowTexel * 1.5);
+    vec3 offset = normal * (uShadowTexel * 1.5);
     vLight = (uLightViewProjection * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
     float toEye = distance(world.xyz, uCameraPosition);
     vFog = clamp((toEye - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
@@ -50,26 +57,26 @@ void main() {
 }
 )";
 
-// Per pixel only what has to be: the light's angle, one shadow-map look-up (the
-// hardware's comparison filter blends four texels) and the seams.
+// Per pixel only what has to be: one shadow-map look-up on faces that face the
+// light (the hardware's comparison filter blends four texels) and the seams.
 constexpr std::string_view SurfaceFragmentText = R"(
-in vec3 vNormal;
 in vec4 vColor;
 in vec3 vLocal;
 flat in vec3 vScale;
 in vec3 vLight;
 in float vFog;
+in float vFacing;
+in vec3 vAmbient;
 
-uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowsOn;
 // The mesh's own bounds: how near a point is to the box's edges.
 uniform vec3 uBoundsCentre;
 uniform vec3 uBoundsExtents;
+// 1 for a merged chunk of cubes: vLocal is in cells, each cube's centre on a whole number.
+uniform float uCells;
 
 out vec4 fragColor;
 
@@ -84,7 +91,8 @@ float Lightness() {
 // Where a pixel spans more than the seam, the seam widens to the pixel and fades,
 // so small far cubes do not shimmer.
 float Seam() {
-    vec3 toFace = (uBoundsExtents - abs(vLocal - uBoundsCentre)) * vScale;
+    vec3 local = uCells > 0.5 ? fract(vLocal + 0.5) - 0.5 : vLocal - uBoundsCentre;
+    vec3 toFace = (uBoundsExtents - abs(local)) * vScale;
     // The middle one of the three: on a face one of them is about zero.
     float middle = max(min(toFace.x, toFace.y), min(max(toFace.x, toFace.y), toFace.z));
     float pixel = fwidth(middle);
@@ -96,11 +104,8 @@ float Seam() {
 void main() {
     vec3 color = vColor.rgb;
 #ifndef UNLIT
-    vec3 normal = normalize(vNormal);
-    float facing = max(dot(normal, uToLight), 0.0);
-    float lit = facing > 0.0 ? Lightness() : 0.0;
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    color *= (ambient + uLightColor * (facing * lit)) * Seam();
+    float lit = vFacing > 0.0 ? Lightness() : 0.0;
+    color *= (vAmbient + uLightColor * (vFacing * lit)) * Seam();
 #endif
     fragColor = vec4(mix(color, uFogColor, vFog), vColor.a);
 }
