@@ -193,9 +193,16 @@ void BatchBuilder::Finish() {
 void BatchBuilder::FinishOpaque() {
     // Each group's run of instances starts where the one before it ends; every
     // item then goes straight to its place.
+    // The chunks first: a wall hides much of what stands behind it, and what a
+    // software rasteriser finds hidden by the depth test it need not shade.
+    for (const CubeChunks::Chunk& chunk : chunks_.Chunks()) {
+        if (chunk.mesh->GetIndices(0).empty()) continue;
+        batches_.push_back({chunk.mesh, 0, chunks_.ShaderOf(chunk), false, instances_.size(), 1, true});
+        instances_.push_back({chunks_.Model(chunk), Color::White()});
+    }
     std::vector<std::size_t>& next = nextSlot_;
     next.assign(groups_.size(), 0);
-    std::size_t start = 0;
+    std::size_t start = instances_.size();
     bool dropped = false;
     for (std::size_t i = 0; i < groups_.size(); ++i) {
         OpaqueGroup& group = groups_[i];
@@ -217,11 +224,6 @@ void BatchBuilder::FinishOpaque() {
     if (dropped) recent_.fill({});
     instances_.resize(start);
     for (const OpaqueItem& item : opaque_) instances_[next[item.group]++] = item.instance;
-    for (const CubeChunks::Chunk& chunk : chunks_.Chunks()) {
-        if (chunk.mesh->GetIndices(0).empty()) continue;
-        batches_.push_back({chunk.mesh, 0, chunks_.ShaderOf(chunk), false, instances_.size(), 1, true});
-        instances_.push_back({chunks_.Model(chunk), Color::White()});
-    }
 }
 
 void BatchBuilder::CompareOpaque() {
@@ -233,7 +235,8 @@ void BatchBuilder::CompareOpaque() {
     opaqueChanged_ = opaqueSignature_ != lastOpaqueSignature_ || lastOpaqueInstances_.size() != opaqueInstances ||
                      !std::equal(instances_.begin(), instances_.end(), lastOpaqueInstances_.begin(), SameInstance);
     if (!opaqueChanged_) return;
-    std::swap(opaqueSignature_, lastOpaqueSignature_);
+    // Copied, not swapped: both keep their room for the next build.
+    lastOpaqueSignature_.assign(opaqueSignature_.begin(), opaqueSignature_.end());
     lastOpaqueInstances_.assign(instances_.begin(), instances_.end());
 }
 

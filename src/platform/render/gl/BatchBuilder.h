@@ -18,8 +18,8 @@
 //
 // Opaque items that share a mesh, a sub-mesh and a shader are one instanced
 // batch, whatever their materials: the material's colour travels with each
-// instance. Opaque batches come first (instanced groups in the order they were
-// first seen, then the chunks), transparent items follow, back to front by the
+// instance. Opaque batches come first (the chunks, then instanced groups in the
+// order they were first seen), transparent items follow, back to front by the
 // depth of their bounds' centre along the camera's forward; neighbours in that
 // order that share a mesh, sub-mesh and shader are one batch.
 //

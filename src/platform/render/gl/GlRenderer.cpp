@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -200,6 +201,7 @@ void GlRenderer::Render(int width, int height) {
     stats_ = {};
     ++frames_;
     const Camera* camera = Camera::Main();
+    height_ = height;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
@@ -293,6 +295,8 @@ void GlRenderer::SetSurfaceUniforms(GlProgram& program, const Camera& camera, co
     // Fog starts behind the scene's middle: what is far behind it fades into the sky.
     const float toCentre = Vector3::Distance(eye, bounds.centre);
     SetVector(program, "uFog", {toCentre + bounds.radius * 0.25f, toCentre + bounds.radius * 3.0f, 0.55f});
+    const float halfHeight = std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    glUniform1f(program.Uniform("uPixelAtUnitDepth"), 2.0f * halfHeight / static_cast<float>(std::max(height_, 1)));
     glUniform1f(program.Uniform("uShadowTexel"), bounds.radius * 2.0f / static_cast<float>(ShadowMapSize));
     glUniform1f(program.Uniform("uShadowsOn"), lighting.shadows ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);

@@ -93,6 +93,8 @@ private:
     RenderStats stats_;
     std::int64_t frames_ = 0;
     bool shadowsEnabled_ = true;
+    // Of the frame being drawn, in pixels.
+    int height_ = 1;
     bool warnedNoCamera_ = false;
     std::unordered_set<std::string> unknownShaders_;
 };

@@ -26,25 +26,41 @@ uniform float uShadowTexel;
 uniform vec3 uToLight;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+// How wide a pixel is, in world units, one unit in front of the camera.
+uniform float uPixelAtUnitDepth;
 
-out vec4 vColor;
+uniform vec3 uLightColor;
+
+// The colour under the ambient light, and what the light adds where it is not
+// in shadow: the game's surfaces are flat faces, so the light's angle is the
+// same at every pixel of a face and is worked out per vertex.
+out vec3 vBase;
+out vec3 vDirect;
+out float vAlpha;
+flat out float vFacing;
 out vec3 vLocal;
 flat out vec3 vScale;
 out vec3 vLight;
 out float vFog;
-// The light's angle and the ambient light: the game's surfaces are flat faces,
-// so both are the same at every pixel of a face and are worked out per vertex.
-out float vFacing;
-out vec3 vAmbient;
+// Where the seam's fade starts (in world units from the edge), one over its
+// length, and the seam's darkness.
+flat out vec3 vSeam;
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     // Exact for the rotated, uniformly scaled cubes the game draws.
     vec3 normal = normalize(mat3(model) * aNormal + vec3(0.0, 0.0, 1e-6));
+    vec4 color = aColor * iColor;
     vFacing = max(dot(normal, uToLight), 0.0);
-    vAmbient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vColor = aColor * iColor;
+#ifdef UNLIT
+    vBase = color.rgb;
+    vDirect = vec3(0.0);
+#else
+    vBase = color.rgb * mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vDirect = color.rgb * uLightColor * vFacing;
+#endif
+    vAlpha = color.a;
     vLocal = aPosition;
     vScale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
     // Pushed out along the normal by a texel or so: no self-shadowing stripes.
@@ -53,22 +69,32 @@ void main() {
     vLight = (uLightViewProjection * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
     float toEye = distance(world.xyz, uCameraPosition);
     vFog = clamp((toEye - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+    // Where a pixel spans more than the seam, the seam widens to the pixel and
+    // fades, so small far cubes do not shimmer. A pixel's footprint on the face,
+    // foreshortened by the angle it is seen at, is the same all over a cube's
+    // face: worked out here, not per pixel.
+    float seen = abs(dot(normal, (uCameraPosition - world.xyz) / max(toEye, 1e-4)));
+    float pixel = toEye * uPixelAtUnitDepth / max(seen, 0.25);
+    float width = max(0.035, pixel);
+    vSeam = vec3(width * 0.5, 1.0 / width, mix(0.55, 0.85, clamp(pixel * 6.0, 0.0, 1.0)));
     gl_Position = uViewProjection * world;
 }
 )";
 
 // Per pixel only what has to be: one shadow-map look-up on faces that face the
-// light (the hardware's comparison filter blends four texels) and the seams.
+// light (the hardware's comparison filter blends four texels) and the seams,
+// without derivatives (a software rasteriser pays dearly for them).
 constexpr std::string_view SurfaceFragmentText = R"(
-in vec4 vColor;
+in vec3 vBase;
+in vec3 vDirect;
+in float vAlpha;
+flat in float vFacing;
 in vec3 vLocal;
 flat in vec3 vScale;
 in vec3 vLight;
 in float vFog;
-in float vFacing;
-in vec3 vAmbient;
+flat in vec3 vSeam;
 
-uniform vec3 uLightColor;
 uniform vec3 uFogColor;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowsOn;
@@ -88,26 +114,24 @@ float Lightness() {
 
 // Darkens a thin seam (in world units) along the edges of the mesh's box, so a
 // wall of cubes in flat light still reads as cubes and not as a painted board.
-// Where a pixel spans more than the seam, the seam widens to the pixel and fades,
-// so small far cubes do not shimmer.
 float Seam() {
     vec3 local = uCells > 0.5 ? fract(vLocal + 0.5) - 0.5 : vLocal - uBoundsCentre;
     vec3 toFace = (uBoundsExtents - abs(local)) * vScale;
     // The middle one of the three: on a face one of them is about zero.
     float middle = max(min(toFace.x, toFace.y), min(max(toFace.x, toFace.y), toFace.z));
-    float pixel = fwidth(middle);
-    float width = max(0.035, pixel);
-    float depth = mix(0.55, 0.85, clamp(pixel * 6.0, 0.0, 1.0));
-    return mix(depth, 1.0, smoothstep(width * 0.5, width * 1.5, middle));
+    // smoothstep, with the division done per vertex.
+    float t = clamp((middle - vSeam.x) * vSeam.y, 0.0, 1.0);
+    return mix(vSeam.z, 1.0, t * t * (3.0 - 2.0 * t));
 }
 
 void main() {
-    vec3 color = vColor.rgb;
-#ifndef UNLIT
+#ifdef UNLIT
+    vec3 color = vBase;
+#else
     float lit = vFacing > 0.0 ? Lightness() : 0.0;
-    color *= (vAmbient + uLightColor * (vFacing * lit)) * Seam();
+    vec3 color = (vBase + vDirect * lit) * Seam();
 #endif
-    fragColor = vec4(mix(color, uFogColor, vFog), vColor.a);
+    fragColor = vec4(mix(color, uFogColor, vFog), vAlpha);
 }
 )";
 
