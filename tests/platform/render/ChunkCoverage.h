@@ -3,6 +3,7 @@
 // faces they draw, by the cell in front of which each face stands. Tests compare
 // it with the faces a set of standing cubes should show.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -32,11 +33,19 @@ inline std::multiset<Face> FacesDrawn(const CubeChunks& chunks) {
     for (const CubeChunks::Chunk& chunk : chunks.Chunks()) {
         const Matrix4x4 model = chunks.Model(chunk);
         const Mesh& mesh = *chunk.mesh;
-        for (std::size_t first = 0; first + 3 < mesh.VertexCount(); first += 4) {
-            Vector3 centre;
-            for (std::size_t k = 0; k < 4; ++k) centre = centre + mesh.Vertices()[first + k] * 0.25f;
-            const Vector3 normal = mesh.Normals()[first];
-            const Vector3 cell = model.MultiplyPoint3x4(centre - normal * 0.5f);
+        const std::vector<std::uint32_t>& indices = mesh.GetIndices(0);
+        // Two triangles a face; the centre of the square they make is halfway
+        // between its lowest and highest corner.
+        for (std::size_t first = 0; first + 5 < indices.size(); first += 6) {
+            Vector3 low = mesh.Vertices()[indices[first]];
+            Vector3 high = low;
+            for (std::size_t k = 1; k < 6; ++k) {
+                const Vector3& p = mesh.Vertices()[indices[first + k]];
+                low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+                high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+            }
+            const Vector3 normal = mesh.Normals()[indices[first]];
+            const Vector3 cell = model.MultiplyPoint3x4((low + high) * 0.5f - normal * 0.5f);
             faces.insert({static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y)),
                           static_cast<int>(std::lround(cell.z)), DirectionOf(normal)});
         }

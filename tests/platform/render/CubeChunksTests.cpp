@@ -51,6 +51,8 @@ TEST_F(CubeChunksTest, AWallShowsItsFrontBackAndRimOnly) {
     // 12 front, 12 back, 14 round the rim; every cube alone would be 72.
     EXPECT_EQ(faces.size(), 38u);
     EXPECT_EQ(chunks.Chunks()[0].mesh->GetIndices(0).size(), 38u * 6u);
+    // Faces of one colour on one plane share corners: 5 x 4 on the front and on the back.
+    EXPECT_LT(chunks.Chunks()[0].mesh->VertexCount(), 38u * 4u);
 }
 
 TEST_F(CubeChunksTest, EachFaceKeepsItsCubesColourAndFacesOut) {
@@ -59,15 +61,15 @@ TEST_F(CubeChunksTest, EachFaceKeepsItsCubesColourAndFacesOut) {
     standing.insert({1, 0, 0});
     chunks.Rebuild();
     const Mesh& mesh = *chunks.Chunks()[0].mesh;
-    // Four corners a face; the face's centre says whose it is.
-    for (std::size_t first = 0; first < mesh.VertexCount(); first += 4) {
+    const auto& indices = mesh.GetIndices(0);
+    // Six indices a face; the face's centre says whose it is.
+    for (std::size_t first = 0; first < indices.size(); first += 6) {
         float x = 0.0f;
-        for (std::size_t k = 0; k < 4; ++k) x += mesh.Vertices()[first + k].x * 0.25f;
+        for (std::size_t k = 0; k < 6; ++k) x += mesh.Vertices()[indices[first + k]].x / 6.0f;
         const Color32 expected = x > 0.5f ? Color32{10, 20, 30, 255} : Color32{200, 40, 40, 255};
-        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(mesh.Colors()[first + k], expected) << first;
+        for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(mesh.Colors()[indices[first + k]], expected) << first;
     }
     // Triangles wind as the cube's own: the cross product points along the normal.
-    const auto& indices = mesh.GetIndices(0);
     for (std::size_t t = 0; t < indices.size(); t += 3) {
         const Vector3& a = mesh.Vertices()[indices[t]];
         const Vector3 out = Vector3::Cross(mesh.Vertices()[indices[t + 1]] - a, mesh.Vertices()[indices[t + 2]] - a);

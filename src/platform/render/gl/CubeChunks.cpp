@@ -217,24 +217,40 @@ std::size_t CubeChunks::Rebuild() {
     return rebuilt;
 }
 
+// Faces of one colour side by side on a plane share their corners: the same
+// triangles, but a software rasteriser shades each shared corner once.
 void CubeChunks::RebuildChunk(Chunk& chunk) {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Color32> colors;
     std::vector<std::uint32_t> indices;
+    std::unordered_map<std::uint64_t, std::uint32_t> corners;
+    corners.reserve(chunk.cells.size() * 4);
     for (const Cell& cell : chunk.cells) {
         const Color32 color = cells_.at(cell).color;
         const Vector3 centre{static_cast<float>(cell.x - chunk.origin[0]), static_cast<float>(cell.y - chunk.origin[1]),
                              static_cast<float>(cell.z - chunk.origin[2])};
-        for (const Side& side : sides_) {
+        for (std::size_t s = 0; s < sides_.size(); ++s) {
+            const Side& side = sides_[s];
             if (Occupied({cell.grid, cell.x + side.step[0], cell.y + side.step[1], cell.z + side.step[2]})) continue;
-            const auto first = static_cast<std::uint32_t>(vertices.size());
-            for (const Vector3& corner : side.corners) {
-                vertices.push_back(centre + corner);
-                normals.push_back(side.normal);
-                colors.push_back(color);
+            std::array<std::uint32_t, 4> index{};
+            for (std::size_t k = 0; k < 4; ++k) {
+                const Vector3 corner = centre + side.corners[k];
+                // Corners lie on half cells inside the chunk: twice their place is a small whole number.
+                const auto twice = [](float value) { return static_cast<std::uint64_t>(std::lround(value * 2.0f) + 2); };
+                const std::uint64_t key = twice(corner.x) | twice(corner.y) << 8 | twice(corner.z) << 16 |
+                                          std::uint64_t{s} << 24 | std::uint64_t{color.r} << 32 |
+                                          std::uint64_t{color.g} << 40 | std::uint64_t{color.b} << 48 |
+                                          std::uint64_t{color.a} << 56;
+                const auto [found, added] = corners.emplace(key, static_cast<std::uint32_t>(vertices.size()));
+                if (added) {
+                    vertices.push_back(corner);
+                    normals.push_back(side.normal);
+                    colors.push_back(color);
+                }
+                index[k] = found->second;
             }
-            for (std::uint32_t corner : side.triangles) indices.push_back(first + corner);
+            for (std::uint32_t corner : side.triangles) indices.push_back(index[corner]);
         }
     }
     Mesh& mesh = *chunk.mesh;
