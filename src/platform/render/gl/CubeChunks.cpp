@@ -218,21 +218,47 @@ std::size_t CubeChunks::Rebuild() {
 }
 
 // Faces of one colour side by side on a plane share their corners: the same
-// triangles, but a software rasteriser shades each shared corner once.
+// triangles, but a software rasteriser shades each shared corner once. A
+// rebuild looks its neighbours up in a dense copy of the chunk (the hash map
+// only for cells across the border) and finds shared corners in a flat table,
+// both kept from rebuild to rebuild.
 void CubeChunks::RebuildChunk(Chunk& chunk) {
+    constexpr int Span = ChunkSize + 2;
+    occupancy_.assign(static_cast<std::size_t>(Span) * Span * Span, Color32{});
+    const auto slot = [&](int x, int y, int z) {
+        return static_cast<std::size_t>((x + 1) + Span * ((y + 1) + Span * (z + 1)));
+    };
+    for (const Cell& cell : chunk.cells)
+        occupancy_[slot(cell.x - chunk.origin[0], cell.y - chunk.origin[1], cell.z - chunk.origin[2])] =
+            cells_.at(cell).color;
+    const auto inside = [](int local) { return local >= 0 && local < ChunkSize; };
+    const auto shows = [&](const Cell& cell, const Side& side, int x, int y, int z) {
+        const int nx = x + side.step[0], ny = y + side.step[1], nz = z + side.step[2];
+        if (inside(nx) && inside(ny) && inside(nz)) return occupancy_[slot(nx, ny, nz)].a == 0;
+        return !Occupied({cell.grid, cell.x + side.step[0], cell.y + side.step[1], cell.z + side.step[2]});
+    };
+    std::size_t faces = 0;
+    for (const Cell& cell : chunk.cells)
+        for (const Side& side : sides_)
+            if (shows(cell, side, cell.x - chunk.origin[0], cell.y - chunk.origin[1], cell.z - chunk.origin[2]))
+                ++faces;
+    std::size_t tableSize = 16;
+    while (tableSize < faces * 8) tableSize *= 2;
+    cornerKeys_.assign(tableSize, 0);
+    cornerIndices_.resize(tableSize);
+
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Color32> colors;
     std::vector<std::uint32_t> indices;
-    std::unordered_map<std::uint64_t, std::uint32_t> corners;
-    corners.reserve(chunk.cells.size() * 4);
+    indices.reserve(faces * 6);
     for (const Cell& cell : chunk.cells) {
-        const Color32 color = cells_.at(cell).color;
-        const Vector3 centre{static_cast<float>(cell.x - chunk.origin[0]), static_cast<float>(cell.y - chunk.origin[1]),
-                             static_cast<float>(cell.z - chunk.origin[2])};
+        const int x = cell.x - chunk.origin[0], y = cell.y - chunk.origin[1], z = cell.z - chunk.origin[2];
+        const Color32 color = occupancy_[slot(x, y, z)];
+        const Vector3 centre{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
         for (std::size_t s = 0; s < sides_.size(); ++s) {
             const Side& side = sides_[s];
-            if (Occupied({cell.grid, cell.x + side.step[0], cell.y + side.step[1], cell.z + side.step[2]})) continue;
+            if (!shows(cell, side, x, y, z)) continue;
             std::array<std::uint32_t, 4> index{};
             for (std::size_t k = 0; k < 4; ++k) {
                 const Vector3 corner = centre + side.corners[k];
@@ -242,13 +268,16 @@ void CubeChunks::RebuildChunk(Chunk& chunk) {
                                           std::uint64_t{s} << 24 | std::uint64_t{color.r} << 32 |
                                           std::uint64_t{color.g} << 40 | std::uint64_t{color.b} << 48 |
                                           std::uint64_t{color.a} << 56;
-                const auto [found, added] = corners.emplace(key, static_cast<std::uint32_t>(vertices.size()));
-                if (added) {
+                std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (tableSize - 1);
+                while (cornerKeys_[at] != 0 && cornerKeys_[at] != key) at = (at + 1) & (tableSize - 1);
+                if (cornerKeys_[at] == 0) {
+                    cornerKeys_[at] = key;
+                    cornerIndices_[at] = static_cast<std::uint32_t>(vertices.size());
                     vertices.push_back(corner);
                     normals.push_back(side.normal);
                     colors.push_back(color);
                 }
-                index[k] = found->second;
+                index[k] = cornerIndices_[at];
             }
             for (std::uint32_t corner : side.triangles) indices.push_back(index[corner]);
         }

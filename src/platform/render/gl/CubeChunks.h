@@ -117,6 +117,11 @@ private:
     std::unordered_map<Cell, Occupant, CellHash> cells_;
     std::unordered_map<Cell, std::uint32_t, CellHash> chunkIndex_;
     std::vector<Chunk> chunks_;
+    // A rebuild's scratch: the chunk and a cell round it, colour by cell (alpha 0
+    // where empty: a cube with alpha below 1 is never merged); shared corners.
+    std::vector<Color32> occupancy_;
+    std::vector<std::uint64_t> cornerKeys_;
+    std::vector<std::uint32_t> cornerIndices_;
 };
 
 }  // namespace Veltra
