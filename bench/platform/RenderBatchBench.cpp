@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -98,5 +100,48 @@ void BM_BatchWallLosingCubes(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(builder.Instances().size());
 }
 BENCHMARK(BM_BatchWallLosingCubes)->ArgName("cubes")->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// A steady frame as the window draws it, without the OpenGL calls: the engine's
+// frame, the main camera and light, and the batches of a wall with sparks and a
+// hit flash on it. allocs/iter is what our code allocates per frame.
+void BM_SteadyFrameOfAWall(benchmark::State& state) {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    Veltra::Engine engine(options);
+    Veltra::World& world = engine.GetWorld();
+    Veltra::Scene& scene = world.CreateScene("Bench");
+    world.SetActiveScene(scene);
+    BuildWall(scene, static_cast<int>(state.range(0)));
+    scene.CreateObject("Camera").AddComponent<Veltra::Camera>();
+    scene.CreateObject("Sun").AddComponent<Veltra::Light>();
+    auto flash = std::make_shared<Veltra::Material>("Flash", Veltra::Color{1, 1, 1, 0.5f}, Veltra::RenderMode::Transparent);
+    Veltra::SceneObject& box = scene.CreateObject("Flash");
+    box.AddComponent<Veltra::MeshFilter>().SetSharedMesh(Veltra::Primitives::Cube());
+    box.AddComponent<Veltra::MeshRenderer>().SetSharedMaterial(flash);
+    Veltra::ParticleSystem::Settings sparks;
+    sparks.burstCount = 40;
+    sparks.looping = true;
+    sparks.playOnStart = true;
+    scene.CreateObject("Sparks").AddComponent<Veltra::ParticleSystem>().SetSettings(sparks);
+    Veltra::BatchBuilder builder;
+    const auto cube = Veltra::Primitives::Cube();
+    const auto frame = [&] {
+        engine.StepFrame(1.0f / 60.0f);
+        const Veltra::Camera* camera = Veltra::Camera::Main();
+        benchmark::DoNotOptimize(Veltra::Light::Main());
+        builder.Build(Veltra::RenderRegistry::Renderers(), Veltra::RenderRegistry::ParticleSystems(), cube,
+                      camera->GetTransform().Position(), camera->GetTransform().Forward());
+    };
+    // Long enough for the sparks to have burst and died a few times.
+    for (int i = 0; i < 180; ++i) frame();
+
+    Ferrox::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(builder.Instances().data());
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_SteadyFrameOfAWall)->ArgName("cubes")->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
