@@ -352,6 +352,18 @@ TEST_F(MergingTest, ACubeBackInItsPlaceRejoinsOnceItHasStoodStill) {
     EXPECT_EQ(Testing::FacesDrawn(builder.Chunks()), Testing::FacesToShow(standing));
 }
 
+TEST_F(MergingTest, ACubeSetToThePoseItHasStaysInItsChunk) {
+    std::vector<MeshRenderer*> wall = BuildWall(4, 4);
+    Build();
+    Transform& cube = wall[5]->GetTransform();
+    cube.SetPositionAndRotation(cube.Position(), cube.Rotation());
+    // Far below a pixel: float noise of a pose worked out through a parent.
+    cube.Translate({1e-6f, 0.0f, 0.0f});
+    Build();
+    EXPECT_TRUE(CubeInstances().empty());
+    EXPECT_EQ(builder.RebuiltChunks(), 0u);
+}
+
 TEST_F(MergingTest, ThatWhichCannotStandInACellStaysAnInstance) {
     BuildWall(2, 2);
     AddRenderer(Primitives::Cube(), {Transparent(Color::White().WithAlpha(0.5f))}, {0, 5, 10});

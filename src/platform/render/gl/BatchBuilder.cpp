@@ -81,15 +81,23 @@ void BatchBuilder::Add(const MeshRenderer& renderer, CachedRenderer& cached) {
     const Transform& transform = renderer.GetTransform();
     const std::uint64_t version = transform.HierarchyVersion();
     const bool firstSight = !cached.valid;
-    const bool moved = !firstSight && cached.version != version;
-    if (firstSight || moved) {
+    bool moved = false;
+    if (firstSight || cached.version != version) {
+        const Matrix4x4 model = transform.LocalToWorldMatrix();
+        // A pose set again to what it was (a wall reset for a new attempt, through
+        // a parent's inverse and back) is no move while the cube stays in its cell.
+        moved = !firstSight && std::memcmp(model.m, cached.model.m, sizeof model.m) != 0;
+        if (moved && cached.merged) {
+            const std::optional<CubeChunks::Cell> cell = chunks_.CellOf(model, chunks_.ShaderOf(cached.cell), false);
+            moved = !cell || !(*cell == cached.cell);
+        }
         cached.renderer = &renderer;
         cached.id = renderer.Id();
         cached.version = version;
         cached.valid = true;
-        cached.model = transform.LocalToWorldMatrix();
-        cached.aligned = CubeChunks::Aligned(cached.model);
-        cached.stillBuilds = 0;
+        cached.model = model;
+        cached.aligned = CubeChunks::Aligned(model);
+        if (firstSight || moved) cached.stillBuilds = 0;
     } else if (cached.stillBuilds < SettleBuilds) {
         ++cached.stillBuilds;
     }

@@ -102,7 +102,7 @@ bool CubeChunks::Aligned(const Matrix4x4& model) {
            Near(model(3, 2), 0.0f, AxisTolerance) && Near(model(3, 3), 1.0f, AxisTolerance);
 }
 
-std::optional<CubeChunks::Cell> CubeChunks::CellOf(const Matrix4x4& model, const std::string& shader) {
+std::optional<CubeChunks::Cell> CubeChunks::CellOf(const Matrix4x4& model, const std::string& shader, bool addGrid) {
     if (sides_.empty() || !Aligned(model)) return std::nullopt;
     const float size = model(0, 0);
     const float tolerance = AxisTolerance * size;
@@ -121,7 +121,7 @@ std::optional<CubeChunks::Cell> CubeChunks::CellOf(const Matrix4x4& model, const
             Near(cell.z, whole.z, CellTolerance))
             return Cell{g, Index(whole.x), Index(whole.y), Index(whole.z)};
     }
-    if (!unused && grids_.size() == MaxGrids) return std::nullopt;
+    if (!addGrid || (!unused && grids_.size() == MaxGrids)) return std::nullopt;
     const Vector3 whole{std::round(place.x), std::round(place.y), std::round(place.z)};
     const Grid added{size, place - whole, shader, true};
     const std::uint32_t g = unused ? *unused : static_cast<std::uint32_t>(grids_.size());

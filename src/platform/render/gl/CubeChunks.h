@@ -61,8 +61,8 @@ public:
     // Whether the matrix only scales uniformly and moves: what a cell can show.
     static bool Aligned(const Matrix4x4& model);
     // The cell of a box drawn with this world matrix and shader, if the matrix
-    // is Aligned; adds a grid on first use.
-    std::optional<Cell> CellOf(const Matrix4x4& model, const std::string& shader);
+    // is Aligned; adds a grid on first use when addGrid.
+    std::optional<Cell> CellOf(const Matrix4x4& model, const std::string& shader, bool addGrid = true);
     bool Occupied(const Cell& cell) const { return cells_.count(cell) != 0; }
     // False (and nothing changes) when the cell is taken already.
     bool Add(const Cell& cell, Color32 color);
