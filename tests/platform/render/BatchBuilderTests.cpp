@@ -283,7 +283,8 @@ TEST_F(MergingTest, AStandingWallIsDrawnAsChunksOfItsVisibleFaces) {
     BuildWall(40, 25);
     Build();
     EXPECT_TRUE(CubeInstances().empty());
-    EXPECT_EQ(ChunkBatches(), 2u) << "40 columns: two chunks across";
+    EXPECT_EQ(builder.Chunks().Chunks().size(), 2u) << "40 columns: two chunks across";
+    EXPECT_EQ(ChunkBatches(), 2u * 5u) << "a batch a side, on the wall's outside";
     EXPECT_EQ(Testing::FacesDrawn(builder.Chunks()), Testing::FacesToShow(standing));
     // Front, back and rim instead of all six faces of 1,000 cubes.
     EXPECT_EQ(builder.TriangleCount(), 2u * (2 * 1000 + 2 * 40 + 2 * 25));

@@ -33,7 +33,8 @@ inline std::multiset<Face> FacesDrawn(const CubeChunks& chunks) {
     for (const CubeChunks::Chunk& chunk : chunks.Chunks()) {
         const Matrix4x4 model = chunks.Model(chunk);
         const Mesh& mesh = *chunk.mesh;
-        const std::vector<std::uint32_t>& indices = mesh.GetIndices(0);
+        for (std::size_t subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        const std::vector<std::uint32_t>& indices = mesh.GetIndices(subMesh);
         // Two triangles a face; the centre of the square they make is halfway
         // between its lowest and highest corner.
         for (std::size_t first = 0; first + 5 < indices.size(); first += 6) {
@@ -48,6 +49,7 @@ inline std::multiset<Face> FacesDrawn(const CubeChunks& chunks) {
             const Vector3 cell = model.MultiplyPoint3x4((low + high) * 0.5f - normal * 0.5f);
             faces.insert({static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y)),
                           static_cast<int>(std::lround(cell.z)), DirectionOf(normal)});
+        }
         }
     }
     return faces;

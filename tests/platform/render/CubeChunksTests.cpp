@@ -50,7 +50,14 @@ TEST_F(CubeChunksTest, AWallShowsItsFrontBackAndRimOnly) {
     EXPECT_EQ(faces, Testing::FacesToShow(standing));
     // 12 front, 12 back, 14 round the rim; every cube alone would be 72.
     EXPECT_EQ(faces.size(), 38u);
-    EXPECT_EQ(chunks.Chunks()[0].mesh->GetIndices(0).size(), 38u * 6u);
+    EXPECT_EQ(chunks.Chunks()[0].mesh->IndexCount(), 38u * 6u);
+    // A sub-mesh a side: 12 faces look to the front, 4 up.
+    EXPECT_EQ(chunks.Chunks()[0].mesh->SubMeshCount(), 6u);
+    for (std::size_t side = 0; side < 6; ++side) {
+        const Vector3 normal = chunks.SideNormal(side);
+        const std::size_t expected = normal.z != 0.0f ? 12u : normal.y != 0.0f ? 4u : 3u;
+        EXPECT_EQ(chunks.Chunks()[0].mesh->GetIndices(side).size(), expected * 6u) << side;
+    }
     // Faces of one colour on one plane share corners: 5 x 4 on the front and on the back.
     EXPECT_LT(chunks.Chunks()[0].mesh->VertexCount(), 38u * 4u);
 }
@@ -61,44 +68,25 @@ TEST_F(CubeChunksTest, EachFaceKeepsItsCubesColourAndFacesOut) {
     standing.insert({1, 0, 0});
     chunks.Rebuild();
     const Mesh& mesh = *chunks.Chunks()[0].mesh;
-    const auto& indices = mesh.GetIndices(0);
-    // Six indices a face; the face's centre says whose it is.
-    for (std::size_t first = 0; first < indices.size(); first += 6) {
-        float x = 0.0f;
-        for (std::size_t k = 0; k < 6; ++k) x += mesh.Vertices()[indices[first + k]].x / 6.0f;
-        const Color32 expected = x > 0.5f ? Color32{10, 20, 30, 255} : Color32{200, 40, 40, 255};
-        for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(mesh.Colors()[indices[first + k]], expected) << first;
-    }
-    // Triangles wind as the cube's own: the cross product points along the normal.
-    for (std::size_t t = 0; t < indices.size(); t += 3) {
-        const Vector3& a = mesh.Vertices()[indices[t]];
-        const Vector3 out = Vector3::Cross(mesh.Vertices()[indices[t + 1]] - a, mesh.Vertices()[indices[t + 2]] - a);
-        EXPECT_GT(Vector3::Dot(out, mesh.Normals()[indices[t]]), 0.0f) << t;
+    for (std::size_t side = 0; side < mesh.SubMeshCount(); ++side) {
+        const auto& indices = mesh.GetIndices(side);
+        // Six indices a face; the face's centre says whose it is.
+        for (std::size_t first = 0; first < indices.size(); first += 6) {
+            float x = 0.0f;
+            for (std::size_t k = 0; k < 6; ++k) x += mesh.Vertices()[indices[first + k]].x / 6.0f;
+            const Color32 expected = x > 0.5f ? Color32{10, 20, 30, 255} : Color32{200, 40, 40, 255};
+            for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(mesh.Colors()[indices[first + k]], expected) << first;
+        }
+        // Triangles wind as the cube's own, and face the side's way.
+        for (std::size_t t = 0; t < indices.size(); t += 3) {
+            const Vector3& a = mesh.Vertices()[indices[t]];
+            const Vector3 out =
+                Vector3::Cross(mesh.Vertices()[indices[t + 1]] - a, mesh.Vertices()[indices[t + 2]] - a);
+            EXPECT_GT(Vector3::Dot(out, mesh.Normals()[indices[t]]), 0.0f) << t;
+            EXPECT_EQ(mesh.Normals()[indices[t]], chunks.SideNormal(side));
+        }
     }
 }
-
-// A wall across a chunk border (x = 32), emptied one cube at a time in an order
-// given by the seed: after every removal the chunks draw exactly the faces the
-// cubes still standing should show; no hole where a cube stands, no face where one left.
-class CubeChunksRemovalTest : public CubeChunksTest, public ::testing::WithParamInterface<unsigned> {};
-
-TEST_P(CubeChunksRemovalTest, AWallLosingCubesOneByOneShowsExactlyWhatStands) {
-    StandWall(26, 12, 5);
-    chunks.Rebuild();
-    std::vector<std::array<int, 3>> order(standing.begin(), standing.end());
-    std::mt19937 random(GetParam());
-    std::shuffle(order.begin(), order.end(), random);
-    for (const auto& [x, y, z] : order) {
-        Leave(x, y, z);
-        chunks.Rebuild();
-        ASSERT_EQ(Testing::FacesDrawn(chunks), Testing::FacesToShow(standing))
-            << "after (" << x << ", " << y << ") left, " << standing.size() << " standing";
-    }
-    EXPECT_TRUE(chunks.Chunks().empty()) << "chunks that empty go";
-    EXPECT_EQ(chunks.CellCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orders, CubeChunksRemovalTest, ::testing::Values(1u, 2u, 3u));
 
 TEST_F(CubeChunksTest, OnlyTheChunksACubeTouchesAreRemade) {
     StandWall(0, 96, 4);

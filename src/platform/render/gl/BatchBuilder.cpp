@@ -203,10 +203,16 @@ void BatchBuilder::FinishOpaque() {
     // item then goes straight to its place.
     // The chunks first: a wall hides much of what stands behind it, and what a
     // software rasteriser finds hidden by the depth test it need not shade.
+    // One batch a side of each chunk, all of a chunk's on its one instance.
     for (const CubeChunks::Chunk& chunk : chunks_.Chunks()) {
-        if (chunk.mesh->GetIndices(0).empty()) continue;
-        batches_.push_back({chunk.mesh, 0, chunks_.ShaderOf(chunk), false, instances_.size(), 1, true});
-        instances_.push_back({chunks_.Model(chunk), Color::White()});
+        bool any = false;
+        for (std::size_t side = 0; side < chunk.mesh->SubMeshCount(); ++side) {
+            if (chunk.mesh->GetIndices(side).empty()) continue;
+            batches_.push_back({chunk.mesh, side, chunks_.ShaderOf(chunk), false, instances_.size(), 1, true,
+                                chunks_.SideNormal(side)});
+            any = true;
+        }
+        if (any) instances_.push_back({chunks_.Model(chunk), Color::White()});
     }
     std::vector<std::size_t>& next = nextSlot_;
     next.assign(groups_.size(), 0);
@@ -225,7 +231,7 @@ void BatchBuilder::FinishOpaque() {
             continue;
         }
         group.idleBuilds = 0;
-        batches_.push_back({group.mesh, group.subMesh, group.shader, false, start, group.count});
+        batches_.push_back({group.mesh, group.subMesh, group.shader, false, start, group.count, false, {}});
         next[i] = start;
         start += group.count;
     }
@@ -258,7 +264,7 @@ void BatchBuilder::FinishTransparent() {
         RenderBatch* last = batches_.empty() ? nullptr : &batches_.back();
         const bool joins = last && last->transparent && last->mesh.get() == item.mesh.get() &&
                            last->subMesh == item.subMesh && last->shader == *item.shader;
-        if (!joins) batches_.push_back({item.mesh, item.subMesh, *item.shader, true, instances_.size(), 0});
+        if (!joins) batches_.push_back({item.mesh, item.subMesh, *item.shader, true, instances_.size(), 0, false, {}});
         ++batches_.back().instanceCount;
         instances_.push_back(item.instance);
     }

@@ -238,6 +238,7 @@ void CubeChunks::RebuildChunk(Chunk& chunk) {
         return !Occupied({cell.grid, cell.x + side.step[0], cell.y + side.step[1], cell.z + side.step[2]});
     };
     std::size_t faces = 0;
+    // Counted first, so that the table of shared corners is sized once.
     for (const Cell& cell : chunk.cells)
         for (const Side& side : sides_)
             if (shows(cell, side, cell.x - chunk.origin[0], cell.y - chunk.origin[1], cell.z - chunk.origin[2]))
@@ -250,14 +251,14 @@ void CubeChunks::RebuildChunk(Chunk& chunk) {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Color32> colors;
-    std::vector<std::uint32_t> indices;
-    indices.reserve(faces * 6);
-    for (const Cell& cell : chunk.cells) {
-        const int x = cell.x - chunk.origin[0], y = cell.y - chunk.origin[1], z = cell.z - chunk.origin[2];
-        const Color32 color = occupancy_[slot(x, y, z)];
-        const Vector3 centre{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-        for (std::size_t s = 0; s < sides_.size(); ++s) {
-            const Side& side = sides_[s];
+    std::vector<std::vector<std::uint32_t>> indices(sides_.size());
+    // Side by side: each side's sub-mesh then uses one run of vertices.
+    for (std::size_t s = 0; s < sides_.size(); ++s) {
+        const Side& side = sides_[s];
+        for (const Cell& cell : chunk.cells) {
+            const int x = cell.x - chunk.origin[0], y = cell.y - chunk.origin[1], z = cell.z - chunk.origin[2];
+            const Color32 color = occupancy_[slot(x, y, z)];
+            const Vector3 centre{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
             if (!shows(cell, side, x, y, z)) continue;
             std::array<std::uint32_t, 4> index{};
             for (std::size_t k = 0; k < 4; ++k) {
@@ -279,7 +280,7 @@ void CubeChunks::RebuildChunk(Chunk& chunk) {
                 }
                 index[k] = cornerIndices_[at];
             }
-            for (std::uint32_t corner : side.triangles) indices.push_back(index[corner]);
+            for (std::uint32_t corner : side.triangles) indices[s].push_back(index[corner]);
         }
     }
     Mesh& mesh = *chunk.mesh;
@@ -287,7 +288,8 @@ void CubeChunks::RebuildChunk(Chunk& chunk) {
     mesh.SetVertices(std::move(vertices));
     mesh.SetNormals(std::move(normals));
     mesh.SetColors(std::move(colors));
-    mesh.SetIndices(0, std::move(indices));
+    mesh.SetSubMeshCount(sides_.size());
+    for (std::size_t s = 0; s < sides_.size(); ++s) mesh.SetIndices(s, std::move(indices[s]));
 }
 
 Matrix4x4 CubeChunks::Model(const Chunk& chunk) const {

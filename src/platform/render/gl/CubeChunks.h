@@ -16,6 +16,8 @@
 // appears or goes); Rebuild then remakes only the marked chunks. A chunk's
 // vertices are in its own units (cell centres on whole numbers, so the seam
 // shader finds each cube's edges with fract) and its Model() places them.
+// Sub-mesh k holds the faces of side k (SideNormal(k)): a renderer can leave
+// out, whole, the sides that face away from the eye or the light.
 
 #include <array>
 #include <cstddef>
@@ -76,6 +78,8 @@ public:
     Matrix4x4 Model(const Chunk& chunk) const;
     const std::string& ShaderOf(const Chunk& chunk) const { return grids_[chunk.grid].shader; }
     const std::string& ShaderOf(const Cell& cell) const { return grids_[cell.grid].shader; }
+    // Which way the faces of a chunk mesh's sub-mesh k look (in the chunk's units).
+    Vector3 SideNormal(std::size_t side) const { return side < sides_.size() ? sides_[side].normal : Vector3::Zero(); }
     std::size_t CellCount() const { return cells_.size(); }
     // The world centre of a cell.
     Vector3 CentreOf(const Cell& cell) const;

@@ -222,7 +222,7 @@ void GlRenderer::Render(int width, int height) {
     const bool shadowMapStale = !shadowMapValid_ || builder_.OpaqueChanged() ||
                                 std::memcmp(shadowMapLight_.m, lightViewProjection.m, sizeof lightViewProjection.m) != 0;
     if (shadows && shadowMapStale) {
-        DrawShadowMap(lightViewProjection);
+        DrawShadowMap(lightViewProjection, lighting.direction);
         shadowMapValid_ = true;
         shadowMapLight_ = lightViewProjection;
     }
@@ -235,7 +235,6 @@ void GlRenderer::Render(int width, int height) {
     DrawBatches(true, *camera, used, lightViewProjection, bounds);
     glBindVertexArray(0);
 
-    stats_.triangles = builder_.TriangleCount();
     stats_.batches = builder_.Batches().size();
     stats_.instances = builder_.Instances().size();
     // Now and then: copies of meshes nobody holds any more.
@@ -260,7 +259,17 @@ void GlRenderer::DrawSky(const Camera& camera) {
     ++stats_.drawCalls;
 }
 
-void GlRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection) {
+// Whether any face of a chunk's side can face the eye: all of them look one way,
+// so the side is left out whole when even its nearest plane faces away.
+bool GlRenderer::SideFaces(const RenderBatch& batch, const Vector3& eye) const {
+    if (!batch.cells) return true;
+    const Bounds world = batch.mesh->Bounds().Transformed(builder_.Instances()[batch.firstInstance].model);
+    const Vector3 n = batch.facing;
+    const Vector3 reach{std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)};
+    return Vector3::Dot(n, eye) > Vector3::Dot(n, world.center) - Vector3::Dot(reach, world.Extents());
+}
+
+void GlRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection, const Vector3& lightDirection) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     glEnable(GL_DEPTH_TEST);
@@ -275,7 +284,9 @@ void GlRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection) {
     shadow_->Use();
     SetMatrix(*shadow_, "uViewProjection", lightViewProjection);
     for (const RenderBatch& batch : builder_.Batches())
-        if (!batch.transparent) DrawBatch(batch);
+        // A chunk's side that faces away from the light would be culled triangle by triangle.
+        if (!batch.transparent && (!batch.cells || Vector3::Dot(batch.facing, lightDirection) < 0.0f))
+            DrawBatch(batch);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -320,8 +331,9 @@ void GlRenderer::DrawBatches(bool transparent, const Camera& camera, const Light
         glDepthMask(GL_TRUE);
     }
     GlProgram* current = nullptr;
+    const Vector3 eye = camera.GetTransform().Position();
     for (const RenderBatch& batch : builder_.Batches()) {
-        if (batch.transparent != transparent) continue;
+        if (batch.transparent != transparent || !SideFaces(batch, eye)) continue;
         GlProgram& program = ProgramFor(batch.shader);
         if (&program != current) {
             SetSurfaceUniforms(program, camera, lighting, lightViewProjection, bounds);
@@ -337,6 +349,7 @@ void GlRenderer::DrawBatches(bool transparent, const Camera& camera, const Light
         }
         glUniform1f(program.Uniform("uCells"), batch.cells ? 1.0f : 0.0f);
         DrawBatch(batch);
+        stats_.triangles += batch.mesh->GetIndices(batch.subMesh).size() / 3 * batch.instanceCount;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

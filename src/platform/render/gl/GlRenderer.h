@@ -7,7 +7,8 @@
 // lists, no walk of the scene) become batches (BatchBuilder: standing cubes as
 // merged chunk meshes, the rest instanced), the instances that changed go to
 // the GPU, the opaque batches are drawn into the shadow map when they or the
-// light changed since it was last drawn, then to the screen, and the
+// light changed since it was last drawn, then to the screen (a chunk's sides
+// that face away from the light or the eye left out whole), and the
 // transparent ones last, back to front, blended, without writing depth. Meshes
 // are uploaded once and again only when they change.
 //
@@ -65,7 +66,8 @@ private:
     static Lighting LightingOf(const Light* light);
     Matrix4x4 LightViewProjection(const Lighting& lighting, const Sphere& bounds) const;
     void DrawSky(const Camera& camera);
-    void DrawShadowMap(const Matrix4x4& lightViewProjection);
+    void DrawShadowMap(const Matrix4x4& lightViewProjection, const Vector3& lightDirection);
+    bool SideFaces(const RenderBatch& batch, const Vector3& eye) const;
     void SetSurfaceUniforms(GlProgram& program, const Camera& camera, const Lighting& lighting,
                             const Matrix4x4& lightViewProjection, const Sphere& bounds);
     void DrawBatches(bool transparent, const Camera& camera, const Lighting& lighting,

@@ -8,6 +8,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Mesh.h"
 
 namespace Veltra {
@@ -29,6 +30,9 @@ struct RenderBatch {
     // A merged chunk of standing cubes: its vertices are in cells (cube centres
     // on whole numbers), which is how the seams find each cube's edges.
     bool cells = false;
+    // For a chunk: the way all of the sub-mesh's faces look, in world space, so a
+    // pass can leave out a side that faces away from it. Zero for other batches.
+    Vector3 facing;
 };
 
 }  // namespace Veltra

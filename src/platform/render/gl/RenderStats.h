@@ -8,7 +8,8 @@ namespace Veltra {
 struct RenderStats {
     // Every draw call, the shadow pass's included.
     std::size_t drawCalls = 0;
-    // Triangles of the visible pass (the shadow pass draws the opaque ones again).
+    // Triangles drawn by the visible pass (the shadow pass draws opaque ones
+    // again); chunk sides that face away from the camera are not drawn.
     std::size_t triangles = 0;
     std::size_t batches = 0;
     std::size_t instances = 0;
