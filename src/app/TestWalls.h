@@ -1,7 +1,8 @@
 #pragma once
 // Walls of a known number of cubes (TestWall1000, TestWall10000, TestWall50000) on a
 // floor, with a hit flash and sparks on top: scenes for looking at and measuring the
-// renderer, whatever the levels hold.
+// renderer, whatever the levels hold. TestWall128Falling is the largest level's wall in
+// play: 128 x 128 cubes with bodies, 1,000 of them knocked loose at the first frame.
 
 namespace Veltra {
 class SceneManager;
