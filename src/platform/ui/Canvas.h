@@ -1,0 +1,61 @@
+#pragma once
+// A screen-space layer of on-screen elements, drawn over the 3D scene.
+//
+// The canvas's scene object is the root of its elements: every descendant with a
+// RectTransform is laid out inside the canvas, children after (and so above) their
+// parent and later siblings above earlier ones. Canvases are drawn in ascending
+// sort order, so the overlay canvas of the first scene (a high order) covers the
+// canvases of a level.
+//
+// The scale factor makes one layout hold on every screen: authored against a
+// reference resolution (a phone's 1080 x 1920 portrait, say), the canvas scales by
+// the ratio of the screen's width to the reference width, of the heights, or a
+// weighted blend of the two in logarithmic space (matchWidthOrHeight 0 = width,
+// 1 = height), so a 4K window shows the same layout as 720p, only sharper.
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
+
+namespace Veltra {
+
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    int SortOrder() const { return sortOrder_; }
+    void SetSortOrder(int order) { sortOrder_ = order; }
+    Vector2 ReferenceResolution() const { return referenceResolution_; }
+    // Sizes of zero or less are refused with a warning.
+    void SetReferenceResolution(Vector2 resolution);
+    float MatchWidthOrHeight() const { return match_; }
+    // Clamped to [0, 1].
+    void SetMatchWidthOrHeight(float match);
+
+    // The last layout's: pixels per canvas unit, and the canvas's size in units.
+    float ScaleFactor() const { return scaleFactor_; }
+    Vector2 Size() const { return size_; }
+    // The screen size of the last layout, in pixels.
+    Vector2 ScreenSize() const { return screenSize_; }
+
+    // The scale factor for a screen of that size (which must not be empty).
+    float ScaleFactorFor(float screenWidth, float screenHeight) const;
+
+    // Lays out the canvas and every element below it for a screen of that size.
+    // A screen with no size (a minimised window) keeps the previous layout and
+    // returns false.
+    bool Layout(int screenWidth, int screenHeight);
+
+    RectTransform& Root();
+
+    void Awake() override;
+
+private:
+    int sortOrder_ = 0;
+    Vector2 referenceResolution_{1920.0f, 1080.0f};
+    float match_ = 0.5f;
+    float scaleFactor_ = 1.0f;
+    Vector2 size_{0.0f, 0.0f};
+    Vector2 screenSize_{0.0f, 0.0f};
+};
+
+}  // namespace Veltra
