@@ -4,6 +4,7 @@
 
 #include "platform/system/DataFolder.h"
 #include "platform/system/Log.h"
+#include "platform/window/Screen.h"
 
 namespace Veltra {
 
@@ -14,6 +15,7 @@ Engine::Engine(const EngineOptions& options)
       routines_(time_),
       physics_(std::make_unique<PhysicsWorld>()),
       tweens_(std::make_unique<TweenManager>()),
+      interface_(std::make_unique<UiSystem>()),
       world_(routines_),
       scenes_(world_),
       templates_(world_),
@@ -46,6 +48,9 @@ void Engine::StepFrame(float deltaSeconds) {
 
     // 1. Input: this frame's touches and keys.
     input_.BeginFrame(inputSource_);
+    // The interface takes the fingers that land on its controls (laid out for the
+    // screen first); game code asks it which fingers are its own.
+    interface_->Update(input_, Screen::Width(), Screen::Height());
 
     // 2. Scenes: a background load that is read and allowed becomes the active
     //    scene. No game code is running, so the scene it replaces goes at once.

@@ -20,6 +20,7 @@
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/Settings.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Veltra {
 
@@ -55,6 +56,8 @@ public:
     RoutineScheduler& GetRoutines() { return routines_; }
     PhysicsWorld& GetPhysics() { return *physics_; }
     TweenManager& GetTweens() { return *tweens_; }
+    // The on-screen interface: canvases, pointer routing and the interface's drawing.
+    UiSystem& GetInterface() { return *interface_; }
     ApplicationInfo& GetApplication() { return application_; }
     // Opened from the data folder on first use.
     Settings& GetSettings();
@@ -86,6 +89,7 @@ private:
     // bodies and tweened components reach them while the world is torn down.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<UiSystem> interface_;
     World world_;
     SceneManager scenes_;
     TemplateLibrary templates_;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/system/Log.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Veltra {
 
@@ -60,5 +62,11 @@ RectTransform& Canvas::Root() {
 }
 
 void Canvas::Awake() { Root(); }
+
+void Canvas::OnEnable() { Engine::Current().GetInterface().Register(*this); }
+
+void Canvas::OnDisable() {
+    if (Engine::Exists()) Engine::Current().GetInterface().Unregister(*this);
+}
 
 }  // namespace Veltra

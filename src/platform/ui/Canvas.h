@@ -12,6 +12,9 @@
 // the ratio of the screen's width to the reference width, of the heights, or a
 // weighted blend of the two in logarithmic space (matchWidthOrHeight 0 = width,
 // 1 = height), so a 4K window shows the same layout as 720p, only sharper.
+//
+// While switched on, a canvas is known to the engine's UiSystem, which lays it out,
+// routes fingers to it and draws it every frame.
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"
@@ -48,6 +51,8 @@ public:
     RectTransform& Root();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int sortOrder_ = 0;

@@ -1,0 +1,49 @@
+#pragma once
+// The engine's on-screen interface: the canvases that are switched on, the atlas they
+// draw from, and the two things done for them each frame.
+//
+// Update (early in the frame, after input) lays every canvas out for the screen and
+// gives this frame's fingers to the controls. BuildDrawList (when the frame is drawn,
+// after the 3D scene) lays them out again, so that whatever tweens and game code moved
+// shows at once, and collects their triangles bottom canvas first. Neither allocates
+// once the interface has been drawn before with as many elements.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace Veltra {
+
+class Canvas;
+class Input;
+
+class UiSystem {
+public:
+    UiSystem();
+
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    // Switched-on canvases, lowest sort order first (equal orders: the earlier registered).
+    std::span<Canvas* const> Canvases();
+
+    void Update(const Input& input, int screenWidth, int screenHeight);
+    const UiDrawList& BuildDrawList(int screenWidth, int screenHeight);
+
+    PointerRouter& Pointers() { return pointers_; }
+    UiAtlas& Atlas() { return *atlas_; }
+
+private:
+    void LayoutAll(int screenWidth, int screenHeight);
+
+    std::vector<Handle<Canvas>> registered_;
+    std::vector<Canvas*> sorted_;
+    PointerRouter pointers_;
+    std::unique_ptr<UiAtlas> atlas_;
+    UiDrawList drawList_;
+};
+
+}  // namespace Veltra
