@@ -20,7 +20,7 @@ namespace Veltra {
 
 class UiAtlas {
 public:
-    static constexpr int DefaultSide = 1024;
+    static constexpr int DefaultSide = 2048;
 
     explicit UiAtlas(int side = DefaultSide);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -24,7 +26,34 @@ void Collect(const SceneObject& object, float alpha, UiDrawList& list, const UiA
 
 }  // namespace
 
-UiSystem::UiSystem() : atlas_(std::make_unique<UiAtlas>()) {}
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+UiAtlas& UiSystem::Atlas() {
+    if (!atlas_) atlas_ = std::make_unique<UiAtlas>();
+    return *atlas_;
+}
+
+Font* UiSystem::LoadFont(const std::filesystem::path& path) {
+    for (const auto& font : fonts_) {
+        if (font->Path() == path) return font.get();
+    }
+    std::string error;
+    std::unique_ptr<Font> font = Font::Load(path, Atlas(), error);
+    if (!font) {
+        Log::Error(error);
+        return nullptr;
+    }
+    fonts_.push_back(std::move(font));
+    return fonts_.back().get();
+}
+
+Font* UiSystem::DefaultFont() {
+    if (defaultFontFailed_) return nullptr;
+    Font* font = LoadFont(Font::DefaultPath);
+    defaultFontFailed_ = font == nullptr;
+    return font;
+}
 
 void UiSystem::Register(Canvas& canvas) {
     if (std::find(registered_.begin(), registered_.end(), Handle<Canvas>(canvas)) == registered_.end()) {
@@ -58,8 +87,9 @@ void UiSystem::Update(const Input& input, int screenWidth, int screenHeight) {
 const UiDrawList& UiSystem::BuildDrawList(int screenWidth, int screenHeight) {
     LayoutAll(screenWidth, screenHeight);
     drawList_.Clear();
-    drawList_.SetAtlas(atlas_.get());
-    for (const Canvas* canvas : sorted_) Collect(canvas->GetSceneObject(), 1.0f, drawList_, *atlas_);
+    UiAtlas& atlas = Atlas();
+    drawList_.SetAtlas(&atlas);
+    for (const Canvas* canvas : sorted_) Collect(canvas->GetSceneObject(), 1.0f, drawList_, atlas);
     return drawList_;
 }
 

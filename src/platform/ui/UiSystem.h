@@ -8,6 +8,7 @@
 // shows at once, and collects their triangles bottom canvas first. Neither allocates
 // once the interface has been drawn before with as many elements.
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -19,11 +20,13 @@
 namespace Veltra {
 
 class Canvas;
+class Font;
 class Input;
 
 class UiSystem {
 public:
     UiSystem();
+    ~UiSystem();
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -34,7 +37,12 @@ public:
     const UiDrawList& BuildDrawList(int screenWidth, int screenHeight);
 
     PointerRouter& Pointers() { return pointers_; }
-    UiAtlas& Atlas() { return *atlas_; }
+    // Made on first use, so that an engine without an interface never pays for it.
+    UiAtlas& Atlas();
+    // The interface's font, loaded on first use; nullptr (with an error logged once)
+    // when its file is missing. LoadFont loads another one (kept for the engine's life).
+    Font* DefaultFont();
+    Font* LoadFont(const std::filesystem::path& path);
 
 private:
     void LayoutAll(int screenWidth, int screenHeight);
@@ -44,6 +52,8 @@ private:
     PointerRouter pointers_;
     std::unique_ptr<UiAtlas> atlas_;
     UiDrawList drawList_;
+    std::vector<std::unique_ptr<Font>> fonts_;
+    bool defaultFontFailed_ = false;
 };
 
 }  // namespace Veltra
