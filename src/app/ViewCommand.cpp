@@ -19,6 +19,7 @@
 #include "platform/window/WindowedRunner.h"
 
 #include "app/TestWalls.h"
+#include "app/UiGallery.h"
 #include "destruction/LevelScenes.h"
 
 namespace Ferrox {
@@ -166,6 +167,7 @@ ViewCommand::ViewCommand(CLI::App& app) {
 void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     TestWalls::RegisterAll(engine.GetScenes());
     LevelScenes::RegisterAll(engine.GetScenes());
+    UiGallery::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {

@@ -13,7 +13,8 @@ void UiDrawList::SetAtlas(const UiAtlas* atlas) { atlas_ = atlas; }
 
 void UiDrawList::Grow(std::uint32_t indexCount) {
     if (batches_.empty() || batches_.back().atlas != atlas_) {
-        batches_.push_back(UiBatch{atlas_, static_cast<std::uint32_t>(indices_.size()), 0});
+        // The indices are in already: the batch starts where they do.
+        batches_.push_back(UiBatch{atlas_, static_cast<std::uint32_t>(indices_.size()) - indexCount, 0});
     }
     batches_.back().indexCount += indexCount;
 }

@@ -42,6 +42,7 @@ public:
     const std::vector<UiBatch>& Batches() const { return batches_; }
 
 private:
+    // Counts the indexCount indices just added into the current batch.
     void Grow(std::uint32_t indexCount);
 
     std::vector<UiVertex> vertices_;

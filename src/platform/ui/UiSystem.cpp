@@ -48,6 +48,19 @@ Font* UiSystem::LoadFont(const std::filesystem::path& path) {
     return fonts_.back().get();
 }
 
+Sprite UiSystem::LoadSprite(const std::filesystem::path& path, SpriteBorder border) {
+    for (const auto& [loaded, sprite] : sprites_) {
+        if (loaded == path) return Sprite{sprite.uv, sprite.pixelSize, border};
+    }
+    const std::optional<Texture2D> texture = Texture2D::LoadPng(path);
+    if (!texture) return Sprite{};
+    const std::optional<Rect> uv = Atlas().Add(*texture);
+    if (!uv) return Sprite{};
+    const Sprite sprite{*uv, {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, border};
+    sprites_.emplace_back(path, sprite);
+    return sprite;
+}
+
 Font* UiSystem::DefaultFont() {
     if (defaultFontFailed_) return nullptr;
     Font* font = LoadFont(Font::DefaultPath);

@@ -10,10 +10,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiAtlas.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -43,6 +45,9 @@ public:
     // when its file is missing. LoadFont loads another one (kept for the engine's life).
     Font* DefaultFont();
     Font* LoadFont(const std::filesystem::path& path);
+    // A PNG packed into the atlas, once per path; an empty sprite (which draws as a
+    // solid colour), with a warning, when it cannot be read or has no room.
+    Sprite LoadSprite(const std::filesystem::path& path, SpriteBorder border = {});
 
 private:
     void LayoutAll(int screenWidth, int screenHeight);
@@ -54,6 +59,7 @@ private:
     UiDrawList drawList_;
     std::vector<std::unique_ptr<Font>> fonts_;
     bool defaultFontFailed_ = false;
+    std::vector<std::pair<std::filesystem::path, Sprite>> sprites_;
 };
 
 }  // namespace Veltra

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlScreenshot.h"
+#include "platform/ui/gl/GlUiRenderer.h"
 #include "platform/window/PerformanceOverlay.h"
 #include "platform/window/Screen.h"
 #include "platform/window/WindowedLoop.h"
@@ -16,11 +17,12 @@ namespace {
 // Everything that draws a frame, built once the window's context is current.
 class Presenter {
 public:
-    Presenter(Engine& engine, SdlWindow& window, GlRenderer& renderer, const WindowedRunOptions& options,
-              WindowedRunResult& result)
+    Presenter(Engine& engine, SdlWindow& window, GlRenderer& renderer, GlUiRenderer& interface,
+              const WindowedRunOptions& options, WindowedRunResult& result)
         : engine_(engine),
           window_(window),
           renderer_(renderer),
+          interface_(interface),
           overlay_(window.Native(), window.GlContext(), "#version 330 core"),
           options_(options),
           result_(result),
@@ -31,6 +33,8 @@ public:
         const int width = window_.DrawableWidth();
         const int height = window_.DrawableHeight();
         renderer_.Render(width, height);
+        // The on-screen interface goes over the 3D scene, before the debug overlay.
+        interface_.Draw(engine_.GetInterface().BuildDrawList(width, height), width, height);
         if (engine_.GetInput().GetKeyDown(Key::F3))
             Screen::SetPerformanceOverlayVisible(!Screen::PerformanceOverlayVisible());
         overlay_.Draw();
@@ -53,6 +57,7 @@ private:
     Engine& engine_;
     SdlWindow& window_;
     GlRenderer& renderer_;
+    GlUiRenderer& interface_;
     PerformanceOverlay overlay_;
     const WindowedRunOptions& options_;
     WindowedRunResult& result_;
@@ -70,13 +75,16 @@ WindowedRunResult WindowedRunner::Run(Engine& engine, const WindowedRunOptions& 
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(GlProgram::Dialect::Desktop330, result.error);
     if (!renderer) return result;
     renderer->SetShadowsEnabled(options.shadows);
+    std::unique_ptr<GlUiRenderer> interface = GlUiRenderer::Create(GlProgram::Dialect::Desktop330, result.error);
+    if (!interface) return result;
     if (options.frames > 0) result.samples.reserve(static_cast<std::size_t>(options.frames));
     {
-        Presenter presenter(engine, *window, *renderer, options, result);
+        Presenter presenter(engine, *window, *renderer, *interface, options, result);
         WindowedLoop loop(engine, *window, [&presenter] { presenter.Present(); });
         result.frames = loop.Run({options.frames});
     }
     // GL objects go while their context still exists.
+    interface.reset();
     renderer.reset();
     Screen::SetWheelDelta({0.0f, 0.0f});
     return result;

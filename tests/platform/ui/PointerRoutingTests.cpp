@@ -215,7 +215,9 @@ TEST_F(PointerRoutingTest, DrawListHoldsEveryVisibleGraphicInOneBatch) {
     AddButton({600.0f, 300.0f}, &clicks).GetSceneObject().SetActive(false);
     const UiDrawList& list = GetEngine().GetInterface().BuildDrawList(1920, 1080);
     EXPECT_EQ(list.Vertices().size(), 2u * 4u);
-    EXPECT_EQ(list.Batches().size(), 1u);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].firstIndex, 0u);
+    EXPECT_EQ(list.Batches()[0].indexCount, list.Indices().size());
 }
 
 }  // namespace

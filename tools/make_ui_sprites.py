@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Draws the sprites of the on-screen interface: button panels, the coin, the
+vibration switch's two icons, confetti pieces and a disc for radial fills.
+
+Each sprite is a few shapes, drawn with 4 x 4 samples a pixel for smooth edges.
+Shapes that the game tints (panels, confetti, the disc, the icons) are white;
+the coin has its own colours. The PNGs in assets/ui/ are what the game reads.
+Run from the repository root: tools/make_ui_sprites.py
+"""
+import math
+import struct
+import zlib
+from pathlib import Path
+
+OUT = Path(__file__).resolve().parent.parent / "assets" / "ui"
+SAMPLES = 4
+
+
+def write_png(path, pixels):
+    """pixels: rows from the top, each a list of (r, g, b, a)."""
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    path.write_bytes(png)
+
+
+def draw(width, height, paint):
+    """paint(x, y) -> (r, g, b, a) or None at a point; averaged over the samples of each pixel."""
+    rows = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    colour = paint(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
+                    if colour is not None:
+                        alpha = colour[3] / 255.0
+                        for i in range(3):
+                            acc[i] += colour[i] * alpha
+                        acc[3] += alpha
+            n = SAMPLES * SAMPLES
+            if acc[3] == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(round(acc[i] / acc[3]) for i in range(3)) + (round(255 * acc[3] / n),))
+        rows.append(row)
+    return rows
+
+
+def rounded_rect(x, y, x0, y0, x1, y1, radius):
+    cx = min(max(x, x0 + radius), x1 - radius)
+    cy = min(max(y, y0 + radius), y1 - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2 and x0 <= x <= x1 and y0 <= y <= y1
+
+
+def panel():
+    """48 x 48, corners of radius 14: a white button face over a slightly darker rim."""
+    def paint(x, y):
+        if rounded_rect(x, y, 2, 2, 46, 46, 12):
+            return (255, 255, 255, 255)
+        if rounded_rect(x, y, 0, 0, 48, 48, 14):
+            return (200, 200, 200, 255)
+        return None
+    return draw(48, 48, paint)
+
+
+def coin():
+    """64 x 64: a gold coin with a darker rim, a raised ring and a bright mark."""
+    def paint(x, y):
+        d = math.hypot(x - 32, y - 32)
+        if d > 31:
+            return None
+        if d > 27:
+            return (196, 128, 18, 255)
+        if 20 < d < 23:
+            return (232, 170, 36, 255)
+        # A vertical bar with a highlight: the mark in the middle.
+        if abs(x - 32) < 4 and abs(y - 32) < 12:
+            return (255, 240, 170, 255)
+        return (250, 200, 50, 255)
+    return draw(64, 64, paint)
+
+
+def phone(x, y):
+    return rounded_rect(x, y, 22, 10, 42, 54, 4) and not rounded_rect(x, y, 26, 15, 38, 49, 1.5)
+
+
+def vibration(on):
+    """64 x 64, white: a phone with two shaking arcs on each side, or crossed out."""
+    def paint(x, y):
+        if phone(x, y):
+            return (255, 255, 255, 255)
+        if on:
+            for cx in (32,):
+                d = math.hypot(x - cx, y - 32)
+                side = abs(x - cx) > 13 and abs(y - 32) < 12
+                if side and (15.0 < d < 17.5 or 21.0 < d < 23.5):
+                    return (255, 255, 255, 255)
+            return None
+        # A slash from the upper left to the lower right, with a clear gap round it.
+        dist = abs((x - 32) - (y - 32)) / math.sqrt(2)
+        if dist < 2.5 and 8 < x < 56:
+            return (255, 255, 255, 255)
+        return None
+
+    if on:
+        return draw(64, 64, paint)
+
+    def off(x, y):
+        dist = abs((x - 32) - (y - 32)) / math.sqrt(2)
+        if 2.5 <= dist < 5 and 8 < x < 56:
+            return None
+        return paint(x, y)
+    return draw(64, 64, off)
+
+
+def confetti_square():
+    return draw(16, 16, lambda x, y: (255, 255, 255, 255) if 1 <= x <= 15 and 1 <= y <= 15 else None)
+
+
+def confetti_circle():
+    return draw(16, 16, lambda x, y: (255, 255, 255, 255) if math.hypot(x - 8, y - 8) <= 7 else None)
+
+
+def confetti_strip():
+    return draw(8, 20, lambda x, y: (255, 255, 255, 255) if rounded_rect(x, y, 1, 1, 7, 19, 2) else None)
+
+
+def disc():
+    """128 x 128: a white disc, for radial fills (its area grows evenly with the angle)."""
+    return draw(128, 128, lambda x, y: (255, 255, 255, 255) if math.hypot(x - 64, y - 64) <= 63 else None)
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    sprites = {
+        "panel": panel(),
+        "coin": coin(),
+        "vibration_on": vibration(True),
+        "vibration_off": vibration(False),
+        "confetti_square": confetti_square(),
+        "confetti_circle": confetti_circle(),
+        "confetti_strip": confetti_strip(),
+        "disc": disc(),
+    }
+    for name, pixels in sprites.items():
+        write_png(OUT / f"{name}.png", pixels)
+        print(f"wrote assets/ui/{name}.png ({len(pixels[0])} x {len(pixels)})")
+
+
+if __name__ == "__main__":
+    main()
