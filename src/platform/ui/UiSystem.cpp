@@ -62,10 +62,11 @@ Sprite UiSystem::LoadSprite(const std::filesystem::path& path, SpriteBorder bord
 }
 
 Font* UiSystem::DefaultFont() {
-    if (defaultFontFailed_) return nullptr;
-    Font* font = LoadFont(Font::DefaultPath);
-    defaultFontFailed_ = font == nullptr;
-    return font;
+    if (defaultFont_ == nullptr && !defaultFontFailed_) {
+        defaultFont_ = LoadFont(Font::DefaultPath);
+        defaultFontFailed_ = defaultFont_ == nullptr;
+    }
+    return defaultFont_;
 }
 
 void UiSystem::Register(Canvas& canvas) {
@@ -83,8 +84,13 @@ std::span<Canvas* const> UiSystem::Canvases() {
             sorted_.push_back(canvas);
         }
     }
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    // An insertion sort: stable, and unlike std::stable_sort it needs no buffer, so a
+    // frame allocates nothing (there are only ever a few canvases).
+    for (std::size_t i = 1; i < sorted_.size(); ++i) {
+        for (std::size_t k = i; k > 0 && sorted_[k - 1]->SortOrder() > sorted_[k]->SortOrder(); --k) {
+            std::swap(sorted_[k - 1], sorted_[k]);
+        }
+    }
     return sorted_;
 }
 

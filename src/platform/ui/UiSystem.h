@@ -58,6 +58,7 @@ private:
     std::unique_ptr<UiAtlas> atlas_;
     UiDrawList drawList_;
     std::vector<std::unique_ptr<Font>> fonts_;
+    Font* defaultFont_ = nullptr;
     bool defaultFontFailed_ = false;
     std::vector<std::pair<std::filesystem::path, Sprite>> sprites_;
 };
