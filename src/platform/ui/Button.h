@@ -15,12 +15,11 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Signal.h"
 #include "platform/math/Color.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/Sprite.h"
 
 namespace Veltra {
-
-class Graphic;
 
 class Button : public PointerTarget {
 public:
