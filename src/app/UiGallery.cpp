@@ -13,6 +13,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "framework/extensions/Int32Extensions.h"
+#include "ui/ClipView.h"
+#include "ui/ConfettiAnimation.h"
+#include "ui/MultiplierCurrencyArea.h"
+#include "ui/VibrationsButton.h"
 
 namespace Ferrox {
 
@@ -26,6 +31,30 @@ using Veltra::Sprite;
 using Veltra::Text;
 
 std::string AssetPath(const char* name) { return std::string(FERROX_ASSETS_DIR) + "/ui/" + name; }
+
+// Money that grows every frame, so that the money displays bound to it count up; and a
+// clip that the clip display shows.
+class GalleryMoney : public Veltra::Component {
+public:
+    SerializedObservableData<int> money;
+    General::ObservableObject<int> clip{12};
+
+    void Update() override { money.SetValue(money.Value() + 37); }
+};
+
+// Throws the confetti as soon as the gallery starts, and again every few seconds.
+class GalleryConfetti : public Veltra::Component {
+public:
+    void Start() override { StartRoutine(Repeat()); }
+
+private:
+    Veltra::Routine Repeat() {
+        while (true) {
+            if (auto* confetti = GetComponent<ConfettiAnimation>()) confetti->PlayAnimation();
+            co_await Veltra::WaitForSeconds{6.0f};
+        }
+    }
+};
 
 // Builds elements from the top-left corner of the canvas, in canvas units.
 class Builder {
@@ -87,6 +116,8 @@ public:
         return button;
     }
 
+    Sprite LoadSprite(const char* name) { return Veltra::Engine::Current().GetInterface().LoadSprite(AssetPath(name)); }
+    SceneObject& Root() { return *root_; }
     const Sprite& DiscSprite() const { return disc_; }
     const Sprite& CoinSprite() const { return coin_; }
 
@@ -110,9 +141,9 @@ void BuildButtons(Builder& b) {
     b.Button("Disabled", 670.0f, 86.0f).SetClickable(false);
 
     // A dark label on a light panel: the screenshot test finds its ink inside the
-    // label's rectangle (900, 95, 320 x 60) and none on the panel round it.
-    b.Panel("LightPanel", 880.0f, 80.0f, 360.0f, 80.0f, Color{0.94f, 0.94f, 0.9f, 1.0f});
-    b.Label("DarkLabel", 900.0f, 90.0f, 320.0f, 60.0f, "Dark label", 36.0f, Color{0.08f, 0.08f, 0.1f, 1.0f});
+    // label's rectangle (900, 95, 320 x 50) and none on the panel round it.
+    b.Panel("LightPanel", 880.0f, 76.0f, 360.0f, 88.0f, Color{0.94f, 0.94f, 0.9f, 1.0f});
+    b.Label("DarkLabel", 900.0f, 95.0f, 320.0f, 50.0f, "Dark label", 30.0f, Color{0.08f, 0.08f, 0.1f, 1.0f});
 }
 
 void BuildImages(Builder& b) {
@@ -199,6 +230,70 @@ void BuildLayoutGroup(Builder& b) {
     }
 }
 
+void BuildWidgets(Builder& b) {
+    b.Label("WidgetsTitle", 660.0f, 486.0f, 580.0f, 20.0f, "HUD widgets: money, multiplier, vibration, clip, timer, "
+            "earnings", 18.0f, Color{0.8f, 0.85f, 0.9f, 1.0f})
+        .SetAlignment({Veltra::HorizontalAlign::Left, Veltra::VerticalAlign::Middle});
+    auto& money = b.Root().AddComponent<GalleryMoney>();
+
+    b.Solid("MoneyCoin", 660.0f, 514.0f, 40.0f, 40.0f, Color::White()).SetSprite(b.CoinSprite());
+    Text& counting = b.Label("Money", 710.0f, 512.0f, 170.0f, 44.0f, "", 34.0f, Color::White());
+    counting.SetAlignment({Veltra::HorizontalAlign::Left, Veltra::VerticalAlign::Middle});
+    auto& area = counting.GetSceneObject().AddComponent<CurrencyArea>();
+    area.currencyText = &counting;
+    area.Init(money.money);
+
+    Text& multiplied = b.Label("Reward", 890.0f, 512.0f, 150.0f, 44.0f, "", 34.0f, Color::White());
+    multiplied.SetAlignment({Veltra::HorizontalAlign::Right, Veltra::VerticalAlign::Middle});
+    Text& coefficient = b.Label("Multiplier", 1050.0f, 512.0f, 80.0f, 44.0f, "", 34.0f, Color{1.0f, 0.85f, 0.2f, 1.0f});
+    coefficient.SetEffect(Text::Effect::Outline, Color::Black(), {1.5f, 1.5f});
+    auto& reward = multiplied.GetSceneObject().AddComponent<MultiplierCurrencyArea>();
+    reward.currencyText = &multiplied;
+    reward.multiplierText = &coefficient;
+    reward.Init(money.money, 3);
+
+    const Sprite on = b.LoadSprite("vibration_on.png");
+    const Sprite off = b.LoadSprite("vibration_off.png");
+    for (int i = 0; i < 2; ++i) {
+        Image& face = b.Panel(i == 0 ? "VibrationOn" : "VibrationOff", 660.0f + 80.0f * static_cast<float>(i), 570.0f,
+                              64.0f, 64.0f, Color{0.25f, 0.55f, 0.95f, 1.0f});
+        face.SetRaycastTarget(true);
+        auto& control = face.GetSceneObject().AddComponent<Veltra::Button>();
+        Image& icon = b.Solid("Icon", 0.0f, 0.0f, 64.0f, 64.0f, Color::White());
+        icon.GetSceneObject().SetParent(&face.GetSceneObject(), false);
+        auto& vibrations = face.GetSceneObject().AddComponent<VibrationsButton>();
+        vibrations.button = &control;
+        vibrations.icon = &icon;
+        vibrations.on = on;
+        vibrations.off = off;
+        // Without a game database the switch keeps what it is shown with.
+        vibrations.SetIsOn(i == 0);
+    }
+
+    Text& clip = b.Label("Clip", 830.0f, 574.0f, 110.0f, 56.0f, "", 32.0f, Color::White());
+    auto& clipView = clip.GetSceneObject().AddComponent<ClipView>();
+    clipView.currentClipAmountText = &clip;
+    clipView.Init(money.clip);
+    b.Label("Timer", 950.0f, 574.0f, 140.0f, 56.0f, General::Extensions::Int32Extensions::AsTimer(3725), 32.0f,
+            Color::White());
+    Text& earnings = b.Label("Earnings", 1100.0f, 574.0f, 130.0f, 56.0f, "", 32.0f, Color{0.3f, 0.9f, 0.45f, 1.0f});
+    auto& earned = earnings.GetSceneObject().AddComponent<CurrencyArea>();
+    earned.currencyText = &earnings;
+    earned.Init(1234, "+");
+
+    // The confetti flies from the middle of the screen, over everything.
+    RectTransform& origin = b.Element("Confetti", 640.0f, 360.0f, 0.0f, 0.0f);
+    auto& confetti = origin.GetSceneObject().AddComponent<ConfettiAnimation>();
+    confetti.confettiPartAmount = 80;
+    confetti.minImageSize = 10;
+    confetti.maxImageSize = 24;
+    confetti.partTemplates = {b.LoadSprite("confetti_square.png"), b.LoadSprite("confetti_circle.png"),
+                              b.LoadSprite("confetti_strip.png")};
+    confetti.colors = {{0.95f, 0.35f, 0.25f, 1.0f}, {0.98f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.85f, 0.45f, 1.0f},
+                       {0.25f, 0.55f, 0.95f, 1.0f}, {0.7f, 0.4f, 0.9f, 1.0f}};
+    origin.GetSceneObject().AddComponent<GalleryConfetti>();
+}
+
 void Build(Veltra::Scene& scene) {
     Builder b(scene);
     b.Solid("Backdrop", 0.0f, 0.0f, 1280.0f, 720.0f, Color{0.13f, 0.15f, 0.2f, 1.0f})
@@ -211,6 +306,7 @@ void Build(Veltra::Scene& scene) {
     BuildImages(b);
     BuildTexts(b);
     BuildLayoutGroup(b);
+    BuildWidgets(b);
 }
 
 }  // namespace

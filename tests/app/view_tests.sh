@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `ferrox view` on a machine without a screen: a screenshot of a test wall under a virtual
-# display (xvfb-run), checked for the wall's colours; and the clear refusals.
+# display (xvfb-run), checked for the wall's colours; the interface gallery at two window
+# sizes, checked for its buttons, label and radial fill; and the clear refusals.
 # Usage: view_tests.sh PATH_TO_FERROX
 set -u
 ferrox=$1
@@ -35,6 +36,14 @@ castle="$work/castle.png"
 expect "a shipped level is drawn"            0 "wrote $castle" -- \
     on_virtual_display "$ferrox" --data-dir "$work/data" view Castle --screenshot "$castle" --frames 5
 expect "the castle's stone and flags show"   0 'stone' -- python3 "$here/check_screenshot.py" "$castle" 1280 720 castle
+for size in 1280x720 1920x1080; do
+    gallery="$work/gallery-$size.png"
+    expect "the interface gallery is drawn at $size" 0 "wrote $gallery" -- \
+        xvfb-run -a -s "-screen 0 ${size}x24" "$ferrox" --data-dir "$work/data" view UiGallery \
+        --width "${size%x*}" --height "${size#*x}" --screenshot "$gallery" --frames 5
+    expect "the gallery's buttons, label and fill at $size" 0 'as expected' -- \
+        python3 "$here/ui_gallery_check.py" "$gallery" "${size%x*}" "${size#*x}"
+done
 expect "frames without a screenshot run"     0 '' -- on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 3
 expect "without a display: how to get one"   3 'xvfb-run -a' -- without_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 1
 expect "an unknown level is refused"         1 "no level 'Nowhere'.*TestWall1000" -- "$ferrox" --data-dir "$work/data" view Nowhere
