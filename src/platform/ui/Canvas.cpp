@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
 #include "platform/system/Log.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -49,11 +50,44 @@ bool Canvas::Layout(int screenWidth, int screenHeight) {
     scaleFactor_ = ScaleFactorFor(width, height);
     size_ = {width / scaleFactor_, height / scaleFactor_};
     screenSize_ = {width, height};
+    if (renderMode_ == RenderMode::WorldSpace) {
+        LayoutInWorld();
+        return true;
+    }
+    visible_ = true;
 
     RectTransform& root = Root();
     root.SetLayoutResult(Rect{0.0f, 0.0f, size_.x, size_.y}, Affine2D::Scaling({scaleFactor_, scaleFactor_}));
     LayoutChildren(GetSceneObject(), root);
     return true;
+}
+
+void Canvas::SetWorldSpace(float worldUnitsPerUnit) {
+    renderMode_ = RenderMode::WorldSpace;
+    if (worldUnitsPerUnit > 0.0f) {
+        worldUnitsPerUnit_ = worldUnitsPerUnit;
+    } else {
+        Log::Warning("Canvas: a world-space canvas needs a positive world size per unit; it keeps the one it had.");
+    }
+}
+
+void Canvas::LayoutInWorld() {
+    const Camera* camera = Camera::Main();
+    const Vector3 anchor = GetTransform().Position();
+    const Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(anchor) : Vector3{};
+    visible_ = camera != nullptr && screen.z > 0.0f;
+    if (!visible_) return;
+    // Pixels per world unit at the anchor's depth: the world width of one pixel there.
+    const Vector3 nextPixel = camera->ScreenToWorldPoint({screen.x + 1.0f, screen.y}, screen.z);
+    const float worldPerPixel = Vector3::Distance(nextPixel, camera->ScreenToWorldPoint({screen.x, screen.y}, screen.z));
+    scaleFactor_ = worldPerPixel > 0.0f ? worldUnitsPerUnit_ / worldPerPixel : 1.0f;
+
+    RectTransform& root = Root();
+    size_ = root.SizeDelta();
+    const Vector2 pivot = root.Pivot();
+    root.SetLayoutResult(Rect{-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y},
+                         Affine2D::Translation({screen.x, screen.y}) * Affine2D::Scaling({scaleFactor_, scaleFactor_}));
+    LayoutChildren(GetSceneObject(), root);
 }
 
 RectTransform& Canvas::Root() {

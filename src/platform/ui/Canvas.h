@@ -13,6 +13,12 @@
 // weighted blend of the two in logarithmic space (matchWidthOrHeight 0 = width,
 // 1 = height), so a 4K window shows the same layout as 720p, only sharper.
 //
+// A world-space canvas stands in the 3D scene instead, for labels over things (the
+// money pop-ups over a hole): its root, of its own RectTransform's size, is centred on
+// the screen point of its object's world position, always facing the camera, and
+// worldUnitsPerUnit of the world long per canvas unit, so it shrinks with distance.
+// Behind the main camera (or with no camera) it is hidden.
+//
 // While switched on, a canvas is known to the engine's UiSystem, which lays it out,
 // routes fingers to it and draws it every frame.
 
@@ -25,6 +31,15 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
+    enum class RenderMode { ScreenSpace, WorldSpace };
+
+    RenderMode GetRenderMode() const { return renderMode_; }
+    // worldUnitsPerUnit: the world length of one canvas unit (positive).
+    void SetWorldSpace(float worldUnitsPerUnit);
+    void SetScreenSpace() { renderMode_ = RenderMode::ScreenSpace; }
+    // False for a world-space canvas behind the camera at its last layout.
+    bool Visible() const { return visible_; }
+
     int SortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
     Vector2 ReferenceResolution() const { return referenceResolution_; }
@@ -55,6 +70,11 @@ public:
     void OnDisable() override;
 
 private:
+    void LayoutInWorld();
+
+    RenderMode renderMode_ = RenderMode::ScreenSpace;
+    float worldUnitsPerUnit_ = 0.01f;
+    bool visible_ = true;
     int sortOrder_ = 0;
     Vector2 referenceResolution_{1920.0f, 1080.0f};
     float match_ = 0.5f;

@@ -39,6 +39,7 @@ PointerEvent EventOf(const Touch& touch) { return PointerEvent{touch.fingerId, t
 
 SceneObject* PointerRouter::HitTest(Vector2 pixel, std::span<Canvas* const> canvases) {
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (!(*canvas)->Visible()) continue;
         if (SceneObject* hit = FindHit((*canvas)->GetSceneObject(), pixel)) return hit;
     }
     return nullptr;

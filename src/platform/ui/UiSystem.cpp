@@ -108,7 +108,9 @@ const UiDrawList& UiSystem::BuildDrawList(int screenWidth, int screenHeight) {
     drawList_.Clear();
     UiAtlas& atlas = Atlas();
     drawList_.SetAtlas(&atlas);
-    for (const Canvas* canvas : sorted_) Collect(canvas->GetSceneObject(), 1.0f, drawList_, atlas);
+    for (const Canvas* canvas : sorted_) {
+        if (canvas->Visible()) Collect(canvas->GetSceneObject(), 1.0f, drawList_, atlas);
+    }
     return drawList_;
 }
 
