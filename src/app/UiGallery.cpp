@@ -17,6 +17,7 @@
 #include "ui/ClipView.h"
 #include "ui/ConfettiAnimation.h"
 #include "ui/MultiplierCurrencyArea.h"
+#include "ui/SafeArea.h"
 #include "ui/VibrationsButton.h"
 
 namespace Ferrox {
@@ -294,6 +295,27 @@ void BuildWidgets(Builder& b) {
     origin.GetSceneObject().AddComponent<GalleryConfetti>();
 }
 
+// A thin frame round the safe area (the whole window, unless `--notch` simulates one).
+void BuildSafeAreaFrame(Builder& b) {
+    RectTransform& panel = b.Element("SafeArea", 0.0f, 0.0f, 0.0f, 0.0f);
+    panel.SetPivot({0.5f, 0.5f});
+    panel.SetSizeDelta({0.0f, 0.0f});
+    panel.SetAnchoredPosition({0.0f, 0.0f});
+    panel.GetSceneObject().AddComponent<SafeArea>();
+    const Color frame{1.0f, 0.85f, 0.2f, 0.6f};
+    const Veltra::Vector2 anchors[4][2] = {{{0.0f, 0.0f}, {0.0f, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}},
+                                           {{0.0f, 0.0f}, {1.0f, 0.0f}}, {{0.0f, 1.0f}, {1.0f, 1.0f}}};
+    for (const auto& edge : anchors) {
+        Image& bar = b.Solid("SafeAreaEdge", 0.0f, 0.0f, 0.0f, 0.0f, frame);
+        bar.GetSceneObject().SetParent(&panel.GetSceneObject(), false);
+        RectTransform& rect = *bar.GetSceneObject().GetComponent<RectTransform>();
+        rect.SetAnchors(edge[0], edge[1]);
+        rect.SetPivot(edge[0]);
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        rect.SetSizeDelta(edge[0].x == edge[1].x ? Veltra::Vector2{3.0f, 0.0f} : Veltra::Vector2{0.0f, 3.0f});
+    }
+}
+
 void Build(Veltra::Scene& scene) {
     Builder b(scene);
     b.Solid("Backdrop", 0.0f, 0.0f, 1280.0f, 720.0f, Color{0.13f, 0.15f, 0.2f, 1.0f})
@@ -307,6 +329,7 @@ void Build(Veltra::Scene& scene) {
     BuildTexts(b);
     BuildLayoutGroup(b);
     BuildWidgets(b);
+    BuildSafeAreaFrame(b);
 }
 
 }  // namespace

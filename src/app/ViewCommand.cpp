@@ -20,6 +20,7 @@
 
 #include "app/TestWalls.h"
 #include "app/UiGallery.h"
+#include "platform/ui/ScreenSafeArea.h"
 #include "destruction/LevelScenes.h"
 
 namespace Ferrox {
@@ -162,6 +163,7 @@ ViewCommand::ViewCommand(CLI::App& app) {
     view_->add_option("--height", height_, "Window height")->check(CLI::Range(64, 8192));
     view_->add_flag("--no-shadows", noShadows_, "Draw without the shadow map");
     view_->add_flag("--overlay", overlay_, "Show the performance panel from the start (F3 toggles it)");
+    view_->add_flag("--notch", notch_, "Simulate a phone's notch and home bar: the safe area leaves them out");
 }
 
 void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
@@ -177,6 +179,8 @@ int ViewCommand::Run(const AppOptions& options) const {
     Veltra::Screen::Reset();
     Veltra::Screen::SetSize(width_, height_);
     Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
+    Veltra::ScreenSafeArea::Reset();
+    if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_));
     SetUpViewer(engine);
     return Report(Veltra::WindowedRunner::Run(engine, RunOptions()));
 }

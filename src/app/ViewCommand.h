@@ -60,6 +60,7 @@ private:
     bool bench_ = false;
     bool noShadows_ = false;
     bool overlay_ = false;
+    bool notch_ = false;
 };
 
 }  // namespace Ferrox
