@@ -209,6 +209,35 @@ TEST_F(PointerRoutingTest, SelectedLookShowsUnlessPressed) {
     EXPECT_EQ(button.TargetGraphic()->StateTint(), button.tints.pressed);
 }
 
+TEST_F(PointerRoutingTest, SpriteSwapShowsEachStatesSpriteAndTheNormalOneForAMissingLook) {
+    int clicks = 0;
+    Button& button = AddButton({300.0f, 300.0f}, &clicks);
+    button.transition = Button::Transition::SpriteSwap;
+    button.sprites.normal = Sprite{{0.0f, 0.0f, 0.1f, 0.1f}, {10.0f, 10.0f}, {}};
+    button.sprites.pressed = Sprite{{0.2f, 0.0f, 0.1f, 0.1f}, {10.0f, 10.0f}, {}};
+    auto* image = dynamic_cast<Image*>(button.TargetGraphic());
+    ASSERT_NE(image, nullptr);
+    input_.Press(0, {300.0f, 300.0f});
+    Frame();
+    EXPECT_EQ(image->GetSprite(), button.sprites.pressed);
+    button.SetClickable(false);
+    EXPECT_EQ(image->GetSprite(), button.sprites.normal);
+}
+
+TEST_F(PointerRoutingTest, CanvasesDrawInSortOrder) {
+    SceneObject& overlayObject = MainScene().CreateObject("Overlay");
+    overlayObject.AddComponent<Canvas>().SetSortOrder(-5);
+    SceneObject& under = MainScene().CreateObject("Under");
+    under.SetParent(&overlayObject, false);
+    under.AddComponent<RectTransform>().Stretch();
+    under.AddComponent<Image>().SetColor(Color::Red());
+    const UiDrawList& list = GetEngine().GetInterface().BuildDrawList(1920, 1080);
+    // The canvas of sort order -5 comes before the fixture's (order 0), whose touch area is white.
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    EXPECT_EQ(list.Vertices().front().color, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(list.Vertices().back().color, (Color32{255, 255, 255, 255}));
+}
+
 TEST_F(PointerRoutingTest, DrawListHoldsEveryVisibleGraphicInOneBatch) {
     int clicks = 0;
     AddButton({300.0f, 300.0f}, &clicks);
