@@ -91,8 +91,10 @@ public:
             pitch_ = SideViewPitch;
             rig->SetZoom(1.0f);
         }
+        const Veltra::PointerRouter& pointers = engine.GetInterface().Pointers();
         for (const Veltra::Touch& touch : input.Touches()) {
-            if (touch.phase != Veltra::TouchPhase::Moved) continue;
+            // A finger that went down on the interface is the interface's alone.
+            if (touch.phase != Veltra::TouchPhase::Moved || pointers.IsOverInterface(touch.fingerId)) continue;
             yaw_ += touch.deltaPosition.x * DegreesPerPixel;
             pitch_ = Veltra::Mathf::Clamp(pitch_ - touch.deltaPosition.y * DegreesPerPixel, -MaxPitch, MaxPitch);
         }
