@@ -148,9 +148,9 @@ void PrintBench(const std::string& level, const Veltra::WindowedRunResult& resul
     const Veltra::RenderStats& last = result.samples.back().stats;
     fmt::print(
         "bench {}: {} frames, frame time mean {:.1f} ms, p99 {:.1f} ms; {} draw calls, {} triangles, "
-        "{} instances in {} batches\n",
+        "{} instances in {} batches; the interface in {} draw calls\n",
         level, times.size(), sum / static_cast<double>(times.size()), p99, last.drawCalls, last.triangles,
-        last.instances, last.batches);
+        last.instances, last.batches, result.samples.back().interfaceDrawCalls);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ public:
         const auto seconds = static_cast<float>(now - lastPresent_);
         lastPresent_ = now;
         overlay_.Record(seconds, renderer_.Stats());
-        result_.samples.push_back({seconds, renderer_.Stats()});
+        result_.samples.push_back({seconds, renderer_.Stats(), interface_.DrawCalls()});
     }
 
 private:

@@ -32,6 +32,8 @@ struct WindowedRunResult {
     struct Sample {
         double seconds = 0.0;
         RenderStats stats;
+        // The on-screen interface's, drawn after the scene.
+        int interfaceDrawCalls = 0;
     };
 
     bool opened = false;
