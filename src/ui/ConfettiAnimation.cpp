@@ -1,5 +1,8 @@
 #include "ui/ConfettiAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tween.h"
@@ -15,6 +18,26 @@ constexpr float FlightRadius = 750.0f;
 constexpr float JumpHeight = 100.0f;
 constexpr float TurnSeconds = 0.25f;
 constexpr std::size_t TweenCapacity = 225;
+
+// A piece's turn to whole-degree angles about all three axes. The screen shows the
+// turn about its normal as a rotation and the turns about the other two as the flat
+// piece foreshortened, as a card spinning in the air looks.
+struct Turn {
+    float x;
+    float y;
+    float z;
+
+    Veltra::Vector2 Foreshortening() const {
+        constexpr float ToRadians = 3.14159265f / 180.0f;
+        // Never quite edge-on: a piece that vanished for a frame would look like a flicker.
+        return {std::max(0.1f, std::fabs(std::cos(y * ToRadians))), std::max(0.1f, std::fabs(std::cos(x * ToRadians)))};
+    }
+};
+
+Turn RandomTurn(Veltra::Random& random) {
+    return {static_cast<float>(random.Range(0, 360)), static_cast<float>(random.Range(0, 360)),
+            static_cast<float>(random.Range(0, 360))};
+}
 
 }  // namespace
 
@@ -36,20 +59,24 @@ void ConfettiAnimation::ThrowPiece() {
     Veltra::SceneObject& piece = GetSceneObject().GetScene().CreateObject("Confetti");
     piece.SetParent(&GetSceneObject(), false);
     auto& rect = piece.AddComponent<Veltra::RectTransform>();
-    const auto& sprite = partTemplates[static_cast<std::size_t>(random.Range(0, static_cast<int>(partTemplates.size())))];
+    const auto& sprite =
+        partTemplates[static_cast<std::size_t>(random.Range(0, static_cast<int>(partTemplates.size())))];
     auto& image = piece.AddComponent<Veltra::Image>();
     image.SetSprite(sprite);
     image.SetRaycastTarget(false);
-    if (!colors.empty()) image.SetColor(colors[static_cast<std::size_t>(random.Range(0, static_cast<int>(colors.size())))]);
+    if (!colors.empty())
+        image.SetColor(colors[static_cast<std::size_t>(random.Range(0, static_cast<int>(colors.size())))]);
     rect.SetSizeDelta({static_cast<float>(random.Range(minImageSize, maxImageSize)),
                        static_cast<float>(random.Range(minImageSize, maxImageSize))});
 
-    const float firstTurn = static_cast<float>(random.Range(0, 360));
-    const float secondTurn = static_cast<float>(random.Range(0, 360));
+    const Turn first = RandomTurn(random);
+    const Turn second = RandomTurn(random);
     const Veltra::TweenHandle rotation =
         Veltra::Tween::NewSequence()
-            .Append(Veltra::UiTween::Rotate(rect, firstTurn, TurnSeconds).SetEase(Veltra::Ease::Linear))
-            .Append(Veltra::UiTween::Rotate(rect, secondTurn, TurnSeconds).SetEase(Veltra::Ease::Linear))
+            .Append(Veltra::UiTween::Rotate(rect, first.z, TurnSeconds).SetEase(Veltra::Ease::Linear))
+            .Join(Veltra::UiTween::Scale(rect, first.Foreshortening(), TurnSeconds).SetEase(Veltra::Ease::Linear))
+            .Append(Veltra::UiTween::Rotate(rect, second.z, TurnSeconds).SetEase(Veltra::Ease::Linear))
+            .Join(Veltra::UiTween::Scale(rect, second.Foreshortening(), TurnSeconds).SetEase(Veltra::Ease::Linear))
             .SetLoops(Veltra::TweenHandle::InfiniteLoops)
             .SetLink(piece);
 

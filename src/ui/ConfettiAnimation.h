@@ -6,8 +6,8 @@
 // point up to 750 units away; when it lands it stops spinning and is destroyed.
 // Destroying the component completes every sequence it keeps, so no piece outlives it.
 //
-// On-screen elements turn about one axis only, so of the three random angles of each
-// turn the piece shows the one about the screen's normal.
+// On-screen elements turn about the screen's normal only: of the three random angles of
+// each turn, that one is a rotation and the other two foreshorten the flat piece.
 
 #include <vector>
 
