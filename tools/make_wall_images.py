@@ -6,28 +6,12 @@ PNGs in assets/levels/ are what the game reads. Transparent pixels become gaps
 in the wall. Run from the repository root: tools/make_wall_images.py
 """
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from png_writer import write_png
 
 OUT = Path(__file__).resolve().parent.parent / "assets" / "levels"
 CLEAR = (0, 0, 0, 0)
-
-
-def write_png(path, pixels):
-    """pixels: rows from the top, each a list of (r, g, b, a)."""
-    height, width = len(pixels), len(pixels[0])
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    path.write_bytes(png)
 
 
 def canvas(width, height):
