@@ -1,0 +1,75 @@
+#pragma once
+// A pooled projectile. It decides what it hits when it is launched and shows the hit when
+// it arrives:
+//
+//   Launch → draws its random values, casts one ray along its forward direction against
+//   the wall's active cube layer, and books damage on the cubes inside the hit circle
+//   around the centre of the cube the ray met (HitQuery) → flies straight for the X–Y
+//   distance to that centre over its speed → explosion, a push on every booked cube in
+//   booking order, back to the pool. A ray that meets nothing flies for the configured
+//   lifetime and goes back without an explosion, damage or push.
+//
+// Booking at launch (PreDamage) takes a doomed cube off the targetable layer at once, so
+// later shots neither see it nor book it; a cube booked by two projectiles before it was
+// doomed is pushed by each. A booked cube destroyed before arrival is skipped.
+//
+// The flight is a routine of this component: it ends with the projectile's trip to the
+// pool, or when the projectile is switched off for any other reason.
+
+#include <memory>
+#include <vector>
+
+#include "combat/BulletConfig.h"
+#include "combat/HitDamage.h"
+#include "destruction/Cube.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace Ferrox::Weapons {
+
+class Bullet final : public Veltra::Component {
+public:
+    // How far the targeting ray looks, in world units.
+    static constexpr float RayLength = 200.0f;
+
+    // Authored setting: the kind's configuration, shared by every projectile of the kind.
+    std::shared_ptr<const BulletConfig> config;
+
+    // The one entry point, called once the projectile stands at the muzzle facing its
+    // flight direction: the damage and hit radius of the weapon that fires it.
+    void Launch(float damage, float radius);
+
+    const std::vector<Veltra::Handle<Cube>>& CollisionCubes() const { return collisionCubes_; }
+    float FlyTimeToTarget() const { return flyTimeToTarget_; }
+    float CurrentFlyingTime() const { return currentFlyingTime_; }
+    float Damage() const { return damage_; }
+    float Radius() const { return radius_; }
+    const HitDraws& CurrentDraws() const { return draws_; }
+
+    // The push's direction on a cube: away from the projectile, or along the flight when
+    // the projectile stands on the cube's centre and "away" has none. Never NaN.
+    static Veltra::Vector3 PushDirection(const Veltra::Vector3& projectile, const Veltra::Vector3& cube,
+                                         const Veltra::Vector3& flight);
+
+private:
+    bool TryCalculateHitsInfo();
+    void HitRegistration(const Veltra::Vector2& hitPoint);
+    Veltra::Routine Fly(bool hasTarget);
+    void HitProcess();
+    void DoDamage(Cube& cube);
+    void ExplosionEffect();
+    void SelfDestroy();
+    void ResetData();
+
+    HitDraws draws_;
+    float damage_ = 0.0f;
+    float radius_ = 0.0f;
+    float flyTimeToTarget_ = 0.0f;
+    float currentFlyingTime_ = 0.0f;
+    std::vector<Veltra::Handle<Cube>> collisionCubes_;
+};
+
+}  // namespace Ferrox::Weapons
