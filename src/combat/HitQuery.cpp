@@ -11,10 +11,10 @@ namespace Ferrox::Weapons {
 
 namespace {
 
-// The binary search starts this far further left than the circle reaches, in world units
-// per unit of coordinate: a cube put back at its default pose under a moved root may sit a
-// rounding error away from the stored x, and starting early only costs a few skipped cubes.
-constexpr float StartSlack = 1e-4f;
+// The index's bounds reach this much beyond the bounding square, per unit of coordinate: a
+// cube put back at its default pose under a moved root may sit a rounding error away from
+// the stored pose, and visiting a few cubes more only costs their test.
+constexpr float Slack = 1e-4f;
 
 }  // namespace
 
@@ -27,8 +27,36 @@ void HitQuery::Book(const Veltra::Vector2& centre, const HitDamage& damage, Cube
     const auto* wall = GetComponent<DestructionController>();
     if (!wall) return;
     RefreshIndex(*wall);
-    const float left = centre.x - damage.Radius();
-    Walk(wall->AllCubes(), FirstCandidate(left - StartSlack * (1.0f + std::fabs(left))), centre, damage, booked);
+    if (columns_.empty()) {
+        Walk(wall->AllCubes(), 0, centre, damage, booked);
+        return;
+    }
+    BookByColumns(wall->AllCubes(), centre, damage, booked);
+}
+
+void HitQuery::BookByColumns(const CubeList& cubes, const Veltra::Vector2& centre, const HitDamage& damage,
+                             CubeList& booked) const {
+    const float r = damage.Radius();
+    const float slack = Slack * (1.0f + std::fabs(centre.x) + std::fabs(centre.y) + r);
+    const float left = centre.x - r - slack;
+    const float right = centre.x + r + slack;
+    const float bottom = centre.y - r - slack;
+    const float top = centre.y + r + slack;
+    auto column = std::lower_bound(columns_.begin(), columns_.end(), left,
+                                   [](const Column& c, float x) { return c.x < x; });
+    for (; column != columns_.end() && column->x <= right; ++column) {
+        std::size_t i = column->begin;
+        if (column->ascendingY)
+            i = static_cast<std::size_t>(std::lower_bound(defaultY_.begin() + static_cast<std::ptrdiff_t>(column->begin),
+                                                          defaultY_.begin() + static_cast<std::ptrdiff_t>(column->end),
+                                                          bottom) -
+                                         defaultY_.begin());
+        for (; i < column->end; ++i) {
+            if (column->ascendingY && defaultY_[i] > top) break;
+            Cube* cube = cubes[i].Get();
+            if (cube && Visit(*cube, centre, damage, booked) == Step::Stop) return;
+        }
+    }
 }
 
 void HitQuery::BookByWalk(const CubeList& cubes, const Veltra::Vector2& centre, const HitDamage& damage,
@@ -72,26 +100,37 @@ void HitQuery::RefreshIndex(const DestructionController& wall) {
     indexedCount_ = cubes.size();
     indexedFront_ = front;
     indexedBack_ = back;
-
-    defaultX_.clear();
-    defaultX_.reserve(cubes.size());
-    float previous = -std::numeric_limits<float>::infinity();
-    for (const auto& handle : cubes) {
-        const TransformData* pose = handle ? wall.CubesTransformData().Find(handle.Get()) : nullptr;
-        // A cube that is gone never comes back, so its place in the order does not matter.
-        const float x = pose ? pose->position.x : previous;
-        if (x < previous) {
-            defaultX_.clear();
-            return;
-        }
-        defaultX_.push_back(x);
-        previous = x;
-    }
+    BuildIndex(wall);
 }
 
-std::size_t HitQuery::FirstCandidate(float left) const {
-    if (defaultX_.empty()) return 0;
-    return static_cast<std::size_t>(std::lower_bound(defaultX_.begin(), defaultX_.end(), left) - defaultX_.begin());
+void HitQuery::BuildIndex(const DestructionController& wall) {
+    const CubeList& cubes = wall.AllCubes();
+    columns_.clear();
+    defaultY_.assign(cubes.size(), 0.0f);
+    for (std::size_t i = 0; i < cubes.size(); ++i) {
+        const TransformData* pose = cubes[i] ? wall.CubesTransformData().Find(cubes[i].Get()) : nullptr;
+        // A cube that is gone never comes back: it joins the column before it, where it
+        // is passed over like any cube that cannot be hit.
+        if (!pose) {
+            if (columns_.empty()) columns_.push_back({-std::numeric_limits<float>::infinity(), i, i, true});
+            columns_.back().end = i + 1;
+            defaultY_[i] = i > columns_.back().begin ? defaultY_[i - 1] : -std::numeric_limits<float>::infinity();
+            continue;
+        }
+        const Veltra::Vector3 p = pose->position;
+        defaultY_[i] = p.y;
+        if (!columns_.empty() && columns_.back().x == p.x) {
+            Column& column = columns_.back();
+            if (i > column.begin && p.y < defaultY_[i - 1]) column.ascendingY = false;
+            column.end = i + 1;
+            continue;
+        }
+        if (!columns_.empty() && p.x < columns_.back().x) {
+            columns_.clear();
+            return;
+        }
+        columns_.push_back({p.x, i, i + 1, true});
+    }
 }
 
 }  // namespace Ferrox::Weapons

@@ -106,14 +106,35 @@ TEST_F(HitQueryTest, ADoomedCubeIsNotBookedAgain) {
     EXPECT_TRUE(second.empty());
 }
 
+struct RandomShotsCase {
+    const char* name;
+    // Cubes destroyed on both walls before the shots (every nth), 0 for none.
+    std::size_t destroyEvery;
+    // Where both walls' roots are moved after set-up: the reset then puts every cube back
+    // at its stored world pose through the moved root, with the rounding that brings.
+    Veltra::Vector3 root;
+};
+
+class HitQueryRandomShotsTest : public WallFixture, public ::testing::WithParamInterface<RandomShotsCase> {
+protected:
+    void Prepare(DestructionController& wall) {
+        wall.GetTransform().SetPosition(GetParam().root);
+        wall.ResetCubesTransformToRandomDefault();
+        if (GetParam().destroyEvery == 0) return;
+        for (std::size_t i = 3; i < wall.AllCubes().size(); i += GetParam().destroyEvery)
+            Veltra::Object::DestroyImmediate(CubeAt(wall, i).GetSceneObject());
+    }
+};
+
 // Two identical walls take the same random shots, one through the walk and one through
 // the fast query: the booked lists, and so every cube's health, stay the same.
-TEST_F(HitQueryTest, TheFastQueryBooksWhatTheWalkBooksOnRandomShots) {
+TEST_P(HitQueryRandomShotsTest, TheFastQueryBooksWhatTheWalkBooks) {
     constexpr int Columns = 40;
     constexpr int Rows = 24;
     DestructionController& walkedWall = MakePlayedWall(Columns, Rows);
     DestructionController& fastWall = MakeWall(Columns, Rows);
-    fastWall.ResetCubesTransformToRandomDefault();
+    Prepare(walkedWall);
+    Prepare(fastWall);
     HitQuery& query = HitQuery::Of(fastWall);
     Veltra::Random random(1234);
     BulletConfig config;
@@ -138,10 +159,22 @@ TEST_F(HitQueryTest, TheFastQueryBooksWhatTheWalkBooksOnRandomShots) {
         ASSERT_EQ(IndicesOf(walkedWall, walked), IndicesOf(fastWall, fast)) << "shot " << shot;
         bookedInAll += walked.size();
     }
-    for (std::size_t i = 0; i < walkedWall.AllCubes().size(); ++i)
-        ASSERT_EQ(CubeAt(walkedWall, i).Health(), CubeAt(fastWall, i).Health()) << "cube " << i;
+    for (std::size_t i = 0; i < walkedWall.AllCubes().size(); ++i) {
+        const Cube* walked = walkedWall.AllCubes()[i].Get();
+        const Cube* fast = fastWall.AllCubes()[i].Get();
+        ASSERT_EQ(walked == nullptr, fast == nullptr) << "cube " << i;
+        if (walked) {
+            ASSERT_EQ(walked->Health(), fast->Health()) << "cube " << i;
+        }
+    }
     EXPECT_GT(bookedInAll, 300u) << "the shots must book something to compare";
 }
+
+INSTANTIATE_TEST_SUITE_P(Walls, HitQueryRandomShotsTest,
+                         ::testing::Values(RandomShotsCase{"AtTheOrigin", 0, {0.0f, 0.0f, 0.0f}},
+                                           RandomShotsCase{"WithCubesGone", 7, {0.0f, 0.0f, 0.0f}},
+                                           RandomShotsCase{"MovedOffTheOrigin", 0, {-13.37f, 2.71f, 0.5f}}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace Ferrox::Testing
