@@ -21,6 +21,7 @@
 #include "app/TestWalls.h"
 #include "app/UiGallery.h"
 #include "platform/ui/ScreenSafeArea.h"
+#include "core/GameTemplates.h"
 #include "destruction/LevelScenes.h"
 
 namespace Ferrox {
@@ -176,6 +177,8 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
 
 int ViewCommand::Run(const AppOptions& options) const {
     Veltra::Engine engine(options.ToEngineOptions());
+    // Before anything takes an object from the pool, which builds its pools from them.
+    GameTemplates::Register(engine.GetTemplates());
     RegisterScenes(engine);
     if (!LoadLevel(engine)) return 1;
     Veltra::Screen::Reset();

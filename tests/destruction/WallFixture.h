@@ -1,7 +1,8 @@
 #pragma once
-// An engine with what a wall needs around it: a fresh registry and pooler, the hit-flash
-// template, and small walls built the way the voxelizer lays them out (children of one
-// root, column by column from the left, each column from the bottom).
+// An engine with what a wall needs around it: a fresh registry and pooler, the game's
+// object templates (the shipped pool list names them all, the hit flash among them), and
+// small walls built the way the voxelizer lays them out (children of one root, column by
+// column from the left, each column from the bottom).
 
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/SerializedObservableData.h"
 #include "destruction/Cube.h"
 #include "destruction/DestructionController.h"
+#include "core/GameTemplates.h"
 #include "destruction/DestructionTemplates.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/render/MeshFilter.h"
@@ -27,7 +29,7 @@ protected:
     WallFixture() {
         General::Mediator::MC::ResetForTesting();
         ObjectPool::ObjectPooler::ResetForTesting();
-        DestructionTemplates::Register(GetEngine().GetTemplates());
+        GameTemplates::Register(GetEngine().GetTemplates());
     }
     ~WallFixture() override {
         GetEngine().Shutdown();

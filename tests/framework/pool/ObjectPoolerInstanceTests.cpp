@@ -241,15 +241,16 @@ TEST_F(ObjectPoolerShippedConfigurationTest, BuildsThirtyDamageSignalBoxesThatSu
     EXPECT_EQ(IdleCount(pooler, PooledObjectType::DamageSignalBox), 30u);
 }
 
-TEST_F(ObjectPoolerShippedConfigurationTest, WithoutTheTemplateWarnsNamingItAndHasNoPools) {
+TEST_F(ObjectPoolerShippedConfigurationTest, WithoutTheTemplatesWarnsNamingEachAndHasNoPools) {
     LogCapture log;
 
     ObjectPooler& pooler = ObjectPooler::Instance();
 
     EXPECT_TRUE(pooler.Pools().empty());
-    EXPECT_THAT(log.Lines(), testing::ElementsAre(LogLine(LogType::Warning,
-                                                          "ObjectPooler: the object template \"DamageSignalBox\" of "
-                                                          "DamageSignalBox does not exist; its pool is not built.")))
+    EXPECT_EQ(log.Messages(LogType::Warning).size(), pooler.pooledObjectsInfo.list.size()) << log;
+    EXPECT_THAT(log.Lines(), testing::Contains(LogLine(LogType::Warning,
+                                                       "ObjectPooler: the object template \"DamageSignalBox\" of "
+                                                       "DamageSignalBox does not exist; its pool is not built.")))
         << log;
 }
 

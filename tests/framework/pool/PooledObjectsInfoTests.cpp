@@ -75,11 +75,11 @@ TEST(PooledObjectsInfoTest, TheShippedResourceHasTheDamageSignalBoxEntry) {
     ASSERT_TRUE(text) << log;
     const PooledObjectsInfo info = PooledObjectsInfo::FromText(*text, ObjectPooler::ConfigurationResourcePath);
 
-    ASSERT_EQ(info.list.size(), 1u) << log;
-    EXPECT_EQ(info.list[0].type, PooledObjectType::DamageSignalBox);
-    EXPECT_EQ(info.list[0].templateName, "DamageSignalBox");
-    EXPECT_EQ(info.list[0].startNumber, 30);
-    EXPECT_TRUE(info.list[0].isDontDestroyOnload);
+    const ObjectInfo* box = info.GetInfo(PooledObjectType::DamageSignalBox);
+    ASSERT_NE(box, nullptr) << log;
+    EXPECT_EQ(box->templateName, "DamageSignalBox");
+    EXPECT_EQ(box->startNumber, 30);
+    EXPECT_TRUE(box->isDontDestroyOnload);
     EXPECT_TRUE(log.Empty()) << log;
 }
 

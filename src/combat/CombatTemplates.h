@@ -1,0 +1,23 @@
+#pragma once
+// The object templates of the combat module, named as the pool's list names them: one
+// projectile per kind ("MinigunBullet01" ... "RocketBullet03"), each carrying a Bullet with
+// its kind's configuration from assets/Bullets, and the two explosion effects
+// ("BulletExplosionVfx", "RocketExplosionVfx").
+//
+// A kind whose configuration does not load gets no template: its pool is then not built,
+// which the pooler reports, rather than a projectile that could not fly.
+
+namespace Veltra {
+class TemplateLibrary;
+}
+
+namespace Ferrox::Weapons {
+
+class CombatTemplates {
+public:
+    CombatTemplates() = delete;
+
+    static void Register(Veltra::TemplateLibrary& templates);
+};
+
+}  // namespace Ferrox::Weapons

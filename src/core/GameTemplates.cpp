@@ -1,0 +1,13 @@
+#include "core/GameTemplates.h"
+
+#include "combat/CombatTemplates.h"
+#include "destruction/DestructionTemplates.h"
+
+namespace Ferrox {
+
+void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
+    DestructionTemplates::Register(templates);
+    Weapons::CombatTemplates::Register(templates);
+}
+
+}  // namespace Ferrox

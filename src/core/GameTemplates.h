@@ -1,0 +1,19 @@
+#pragma once
+// Every object template the game registers at start, before the object pool builds its
+// pools from the names its list gives: the hit flash and the combat module's projectiles
+// and explosions.
+
+namespace Veltra {
+class TemplateLibrary;
+}
+
+namespace Ferrox {
+
+class GameTemplates {
+public:
+    GameTemplates() = delete;
+
+    static void Register(Veltra::TemplateLibrary& templates);
+};
+
+}  // namespace Ferrox
