@@ -1,9 +1,14 @@
 #include "platform/core/Engine.h"
 
 #include <cassert>
+#include <optional>
+#include <string>
 
+#include "platform/analytics/CorvaneStandIn.h"
+#include "platform/analytics/TallymarkStandIn.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Log.h"
+#include "platform/system/Storage.h"
 #include "platform/window/Screen.h"
 
 namespace Veltra {
@@ -22,7 +27,10 @@ Engine::Engine(const EngineOptions& options)
       application_(options.dataPath.empty() ? DataFolder::ResolveFromEnvironment() : options.dataPath) {
     assert(!current_ && "Engine: only one engine may exist at a time");
     current_ = this;
-    application_.SetMobilePlatform(options.mobilePlatform);
+    // The settings file is only opened here when there is one, so a first run writes nothing.
+    const bool askedInSettings =
+        Storage::Exists(application_.DataPath() / SettingsFileName) && GetSettings().GetInt(MobilePlatformKey) == 1;
+    application_.SetMobilePlatform(options.mobilePlatform || askedInSettings);
 }
 
 Engine::~Engine() {
@@ -40,6 +48,22 @@ bool Engine::Exists() { return current_ != nullptr; }
 Settings& Engine::GetSettings() {
     if (!settings_) settings_ = std::make_unique<Settings>(application_.DataPath() / SettingsFileName);
     return *settings_;
+}
+
+ICorvaneSdk& Engine::GetCorvane() {
+    if (!corvane_) {
+        const std::string name = GetSettings().GetString(DependencyStatusKey, "Available");
+        const std::optional<DependencyStatus> status = ParseDependencyStatus(name);
+        if (!status) Log::Warning("Engine: unknown " + std::string(DependencyStatusKey) + " '" + name + "'; using Available.");
+        corvane_ = std::make_unique<CorvaneStandIn>(application_.DataPath() / CorvaneStandIn::EventFileName,
+                                                    status.value_or(DependencyStatus::Available));
+    }
+    return *corvane_;
+}
+
+ITallymarkSdk& Engine::GetTallymark() {
+    if (!tallymark_) tallymark_ = std::make_unique<TallymarkStandIn>(application_.DataPath() / TallymarkStandIn::EventFileName);
+    return *tallymark_;
 }
 
 // The frame, in order. Everything the engine does each frame happens here.
@@ -74,7 +98,8 @@ void Engine::StepFrame(float deltaSeconds) {
     world_.RunUpdates();
     world_.RunLateUpdates();
 
-    // 6. Timed routines whose wait is over.
+    // 6. Work posted from other threads, then timed routines whose wait is over.
+    mainThread_.RunPending();
     routines_.Tick();
 
     // 7. Tweens.

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/analytics/ICorvaneSdk.h"
+#include "platform/analytics/ITallymarkSdk.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneManager.h"
@@ -30,6 +33,8 @@ struct EngineOptions {
     // Where the game keeps its files; empty: resolved from the environment.
     std::filesystem::path dataPath;
     std::uint64_t seed = Random::DefaultSeed;
+    // Report a phone platform, as a phone build would. The setting MobilePlatformKey
+    // (a whole number, 1: phone) in the data folder's settings asks for it too.
     bool mobilePlatform = false;
 };
 
@@ -37,6 +42,10 @@ class Engine {
 public:
     // The name of the settings file in the data folder.
     static constexpr const char* SettingsFileName = "settings.json";
+    // Settings read when the engine is made.
+    static constexpr const char* MobilePlatformKey = "application.mobile_platform";
+    // The dependency check's outcome by name ("Available", "UnavailableMissing", ...).
+    static constexpr const char* DependencyStatusKey = "corvane.dependency_status";
 
     explicit Engine(const EngineOptions& options = {});
     ~Engine();
@@ -62,6 +71,14 @@ public:
     // Opened from the data folder on first use.
     Settings& GetSettings();
 
+    // Work posted from other threads, run at the frame's routine point.
+    MainThreadQueue& GetMainThread() { return mainThread_; }
+    // The analytics SDKs, made on first use: the stand-ins, recording into the data folder.
+    ICorvaneSdk& GetCorvane();
+    ITallymarkSdk& GetTallymark();
+    // Test seam: puts another SDK in place of the stand-in.
+    void SetCorvane(std::unique_ptr<ICorvaneSdk> sdk) { corvane_ = std::move(sdk); }
+
     // Where input comes from; nullptr: no input. The source must outlive its use.
     void SetInputSource(InputSource* source) { inputSource_ = source; }
 
@@ -82,6 +99,8 @@ private:
     static Engine* current_;
 
     Time time_;
+    // Before the SDKs, whose workers post into it until they are joined.
+    MainThreadQueue mainThread_;
     Input input_;
     Random random_;
     RoutineScheduler routines_;
@@ -95,6 +114,9 @@ private:
     TemplateLibrary templates_;
     ApplicationInfo application_;
     std::unique_ptr<Settings> settings_;
+    // Last, so that their workers are joined before anything they report to goes.
+    std::unique_ptr<ICorvaneSdk> corvane_;
+    std::unique_ptr<ITallymarkSdk> tallymark_;
     InputSource* inputSource_ = nullptr;
     bool quitRequested_ = false;
     bool shutDown_ = false;

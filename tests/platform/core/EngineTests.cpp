@@ -91,5 +91,46 @@ TEST_F(EngineTest, ALongStallCountsAsTheMaximumFrame) {
     EXPECT_FLOAT_EQ(GetEngine().GetTime().UnscaledDeltaTime(), Time::DefaultMaximumDeltaTime);
 }
 
+struct MobileCase {
+    const char* name;
+    bool flag;
+    int setting;  // -1: no settings file
+    bool mobile;
+};
+
+class MobilePlatformTest : public ::testing::TestWithParam<MobileCase> {};
+
+TEST_P(MobilePlatformTest, APhoneIsReportedOnlyWhenAskedFor) {
+    Testing::TemporaryFolder folder;
+    if (GetParam().setting >= 0) {
+        Settings settings(folder / Engine::SettingsFileName);
+        settings.SetInt(Engine::MobilePlatformKey, GetParam().setting);
+        ASSERT_TRUE(settings.Save());
+    }
+    EngineOptions options;
+    options.dataPath = folder.Path();
+    options.mobilePlatform = GetParam().flag;
+    Engine engine(options);
+    EXPECT_EQ(engine.GetApplication().IsMobilePlatform(), GetParam().mobile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, MobilePlatformTest,
+                         ::testing::Values(MobileCase{"nothing", false, -1, false},
+                                           MobileCase{"flag", true, -1, true},
+                                           MobileCase{"settingOn", false, 1, true},
+                                           MobileCase{"settingOff", false, 0, false},
+                                           MobileCase{"flagBeatsSettingOff", true, 0, true}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(EngineFirstRunTest, AskingForThePlatformWritesNoSettingsFile) {
+    Testing::TemporaryFolder folder;
+    {
+        EngineOptions options;
+        options.dataPath = folder.Path();
+        const Engine engine(options);
+    }
+    EXPECT_TRUE(folder.EntryNames().empty());
+}
+
 }  // namespace
 }  // namespace Veltra
