@@ -21,6 +21,7 @@ Veltra::EngineOptions AppOptions::ToEngineOptions() const {
     Veltra::EngineOptions options;
     options.dataPath = ResolvedDataDir();
     options.seed = ResolvedSeed();
+    options.mobilePlatform = mobile;
     return options;
 }
 

@@ -13,6 +13,7 @@ namespace Ferrox {
 struct AppOptions {
     std::filesystem::path dataDir;      // empty: the platform's data folder
     std::optional<std::uint64_t> seed;  // empty: a new seed every run
+    bool mobile = false;                // report a phone platform (--mobile)
 
     // The data folder a run uses.
     std::filesystem::path ResolvedDataDir() const;

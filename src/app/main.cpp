@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/EventsCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ViewCommand.h"
 #include "app/VoxelizeCommand.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr int WrongArguments = 2;
 
 int RunInfo(const Ferrox::AppOptions& options) {
-    const Veltra::ApplicationInfo info(options.ResolvedDataDir());
+    Veltra::ApplicationInfo info(options.ResolvedDataDir());
+    info.SetMobilePlatform(info.IsMobilePlatform() || options.mobile);
     fmt::print("{} {} (build {})\n", info.ProductName(), info.Version(), info.BuildId());
     fmt::print("Engine:      {}\n", info.EngineVersion());
     fmt::print("Platform:    {} ({})\n", info.Platform(), info.IsMobilePlatform() ? "mobile" : "desktop");
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random numbers, to repeat a run exactly");
 
     CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
+    app.add_flag("--mobile", options.mobile, "Report a phone platform, as a phone build would");
+    Ferrox::EventsCommand events(app);
     Ferrox::SaveCommand save(app);
     Ferrox::ViewCommand view(app);
     Ferrox::VoxelizeCommand voxelize(app);
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     }
 
     if (info->parsed()) return RunInfo(options);
+    if (events.Parsed()) return events.Run(options);
     if (save.Parsed()) return save.Run(options);
     if (view.Parsed()) return view.Run(options);
     if (voxelize.Parsed()) return voxelize.Run(options);

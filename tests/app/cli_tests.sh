@@ -135,5 +135,35 @@ PY
 expect "voxelize refuses too many cubes"    1 'would make 1049600 cubes, more than the 1048576 a wall may have' -- "$ferrox" voxelize "$work/huge.png"
 expect "voxelize bad image prints nothing"  0 '^$' -- bash -c '"$0" voxelize "$1" 2>/dev/null; true' "$ferrox" "$work/missing.png"
 
+# ---- ferrox events ----------------------------------------------------------------------
+events_dir="$work/events"
+mkdir -p "$events_dir"
+expect "events without files says so"       0 'no analytics events are recorded' -- "$ferrox" --data-dir "$events_dir" events
+expect "events refuses an unknown option"   2 'bogus' -- "$ferrox" --data-dir "$events_dir" events --bogus
+expect "--mobile is reported by info"       0 '^Platform: +Linux \(mobile\)' -- "$ferrox" --mobile info
+printf '%s\n' '{"time":"2026-12-30T05:17:05.100Z","event":"ads","parameters":{"ad_type":"rewarded","count":2}}' \
+    '{"time":"2026-12-30T05:17:05.300Z","event":"level_failed","parameters":{"level_id":"Level 3","level_number":"3"}}' \
+    >"$events_dir/corvane_events.jsonl"
+printf '%s\n' '{"time":"2026-12-30T05:17:05.200Z","event":"ads","parameters":{"ad_type":"rewarded","count":2}}' \
+    >"$events_dir/tallymark_events.jsonl"
+events_of() { "$ferrox" --data-dir "$events_dir" events 2>/dev/null; }
+expect "events are shown readably"          0 '^2026-12-30 05:17:05.100  corvane    ads  ad_type=rewarded count=2$' -- events_of
+expect "events of both files in time order" 0 '^ads,ads,level_failed,$' -- bash -c '"$0" --data-dir "$1" events | awk "{printf \"%s,\", \$4}"' "$ferrox" "$events_dir"
+expect "texts with spaces are quoted"       0 'level_id="Level 3"' -- events_of
+printf '%s\n' 'not an event{' '{"time":"2026-12-30T05:17:06.000Z","event":"after","parameters":{}}' 'also damaged' \
+    >>"$events_dir/corvane_events.jsonl"
+expect "a damaged line is printed in place" 1 '^not an event\{$' -- "$ferrox" --data-dir "$events_dir" events
+expect "nothing after it is lost"           1 'corvane    after$' -- "$ferrox" --data-dir "$events_dir" events
+expect "the damage is named once"           0 '^1$' -- bash -c '"$0" --data-dir "$1" events 2>&1 >/dev/null | grep -c "2 line(s) of .* are not events (the first is line 3)"' "$ferrox" "$events_dir"
+follow_dir="$work/follow"
+mkdir -p "$follow_dir"
+"$ferrox" --data-dir "$follow_dir" events --follow >"$work/follow.out" 2>/dev/null &
+follow_pid=$!
+printf '%s\n' '{"time":"2026-12-30T05:18:00.000Z","event":"late_event","parameters":{}}' >>"$follow_dir/tallymark_events.jsonl"
+# Up to five seconds for the follower to see it: it looks five times a second.
+for _ in $(seq 50); do grep -q late_event "$work/follow.out" && break; sleep 0.1; done
+kill "$follow_pid" 2>/dev/null; wait "$follow_pid" 2>/dev/null
+grep -q 'tallymark  late_event' "$work/follow.out" && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: events --follow did not show a new event"; }
+
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]

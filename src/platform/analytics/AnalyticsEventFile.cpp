@@ -56,7 +56,9 @@ std::string AnalyticsEventFile::CurrentTime() {
     const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     const auto seconds = std::chrono::time_point_cast<std::chrono::seconds>(now);
     const auto milliseconds = (now - seconds).count();
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", seconds, milliseconds);
+    // gmtime, not the time point itself: fmt 9 would show a time point in local time.
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", fmt::gmtime(std::chrono::system_clock::to_time_t(seconds)),
+                       milliseconds);
 }
 
 bool AnalyticsEventFile::Append(std::string_view eventName, const AnalyticsParameters& parameters) {

@@ -1,5 +1,8 @@
 // The analytics event file: the JSON line of an event, appending, and the size cap.
 
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnalyticsEventFileTest, TheTimeIsUtcWithMilliseconds) {
     EXPECT_THAT(AnalyticsEventFile::CurrentTime(),
                 MatchesRegex(R"(20[0-9][0-9]-[01][0-9]-[0-3][0-9]T[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\.[0-9]{3}Z)"));
+}
+
+TEST(AnalyticsEventFileTest, TheTimeIsUtcWhateverTheLocalZone) {
+    const char* oldZone = std::getenv("TZ");
+    const std::string kept = oldZone ? oldZone : "";
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    ::tzset();
+    const std::string recorded = AnalyticsEventFile::CurrentTime();
+    const std::time_t now = std::time(nullptr);
+    oldZone ? ::setenv("TZ", kept.c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
+    std::tm parts{};
+    ASSERT_NE(::strptime(recorded.c_str(), "%Y-%m-%dT%H:%M:%S", &parts), nullptr) << recorded;
+    EXPECT_LE(std::abs(static_cast<double>(::timegm(&parts) - now)), 5.0) << recorded;
 }
 
 TEST(AnalyticsEventFileTest, AppendsOneLinePerEventAndKeepsWhatWasThere) {
