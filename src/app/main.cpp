@@ -1,5 +1,7 @@
 // The ferrox command: the game, its headless runner and its tools.
 
+#include <filesystem>
+
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
@@ -8,8 +10,11 @@
 #include "app/SaveCommand.h"
 #include "app/ViewCommand.h"
 #include "app/VoxelizeCommand.h"
+#include "platform/core/Engine.h"
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/ConsoleLogSink.h"
+#include "platform/system/Settings.h"
+#include "platform/system/Storage.h"
 
 namespace {
 
@@ -18,7 +23,11 @@ constexpr int WrongArguments = 2;
 
 int RunInfo(const Ferrox::AppOptions& options) {
     Veltra::ApplicationInfo info(options.ResolvedDataDir());
-    info.SetMobilePlatform(info.IsMobilePlatform() || options.mobile);
+    // As the engine decides it: the flag, or the setting when there is a settings file.
+    const std::filesystem::path settingsFile = info.DataPath() / Veltra::Engine::SettingsFileName;
+    const bool askedInSettings = Veltra::Storage::Exists(settingsFile) &&
+                                 Veltra::Settings(settingsFile).GetInt(Veltra::Engine::MobilePlatformKey) == 1;
+    info.SetMobilePlatform(info.IsMobilePlatform() || options.mobile || askedInSettings);
     fmt::print("{} {} (build {})\n", info.ProductName(), info.Version(), info.BuildId());
     fmt::print("Engine:      {}\n", info.EngineVersion());
     fmt::print("Platform:    {} ({})\n", info.Platform(), info.IsMobilePlatform() ? "mobile" : "desktop");

@@ -141,6 +141,9 @@ mkdir -p "$events_dir"
 expect "events without files says so"       0 'no analytics events are recorded' -- "$ferrox" --data-dir "$events_dir" events
 expect "events refuses an unknown option"   2 'bogus' -- "$ferrox" --data-dir "$events_dir" events --bogus
 expect "--mobile is reported by info"       0 '^Platform: +Linux \(mobile\)' -- "$ferrox" --mobile info
+mkdir -p "$work/phone"
+printf '%s' '{"version":1,"values":{"application.mobile_platform":{"type":"int","value":1}}}' >"$work/phone/settings.json"
+expect "so is the mobile setting"           0 '^Platform: +Linux \(mobile\)' -- "$ferrox" --data-dir "$work/phone" info
 printf '%s\n' '{"time":"2026-12-30T05:17:05.100Z","event":"ads","parameters":{"ad_type":"rewarded","count":2}}' \
     '{"time":"2026-12-30T05:17:05.300Z","event":"level_failed","parameters":{"level_id":"Level 3","level_number":"3"}}' \
     >"$events_dir/corvane_events.jsonl"
