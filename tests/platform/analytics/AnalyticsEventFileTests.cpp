@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -115,6 +116,23 @@ TEST(AnalyticsEventFileTest, TheCapHoldsOverALongRun) {
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.back(), 1999);
     for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i - 1] + 1);
+}
+
+TEST(AnalyticsEventFileTest, LinesFromEightThreadsAreAllWholeUnderTheCap) {
+    Testing::TemporaryFolder folder;
+    const auto path = folder / "events.jsonl";
+    AnalyticsEventFile file(path, 8192);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&file, t] {
+            for (int i = 0; i < 100; ++i) file.Append(std::to_string(t * 1000 + i), {{"text", std::string(40, 'x')}});
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_LE(std::filesystem::file_size(path), 8192u);
+    const auto lines = Storage::ReadAllLines(path);
+    ASSERT_TRUE(lines);
+    ASSERT_FALSE(lines->empty());
+    for (const std::string& line : *lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
 TEST(AnalyticsEventFileTest, ALineLargerThanTheCapIsStillWritten) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/analytics/CorvaneStandIn.h"
 #include "platform/core/HeadlessLoop.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace Veltra {
 namespace {
@@ -121,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Requests, MobilePlatformTest,
                                            MobileCase{"settingOff", false, 0, false},
                                            MobileCase{"flagBeatsSettingOff", true, 0, true}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(EngineAnalyticsTest, AnUnknownCheckOutcomeInTheSettingsIsNamedAndTheCheckSucceeds) {
+    Testing::TemporaryFolder folder;
+    EngineOptions options;
+    options.dataPath = folder.Path();
+    Engine engine(options);
+    engine.GetSettings().SetString(Engine::DependencyStatusKey, "Broken");
+    Testing::LogCapture log;
+    DependencyStatus reported = DependencyStatus::UnavailableOther;
+    engine.GetCorvane().CheckAndFixDependenciesAsync([&](DependencyStatus status) { reported = status; });
+    static_cast<CorvaneStandIn&>(engine.GetCorvane()).WaitForCheck();
+    EXPECT_EQ(reported, DependencyStatus::Available);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Engine: unknown corvane.dependency_status 'Broken'; using Available."))
+        << log.Dump();
+}
 
 TEST(EngineFirstRunTest, AskingForThePlatformWritesNoSettingsFile) {
     Testing::TemporaryFolder folder;
