@@ -37,32 +37,44 @@ void BuildWall(Veltra::Scene& scene, int cubes) {
     }
 }
 
+// An engine whose active scene holds a wall of `cubes`, and a batch builder for it.
+struct WallScene {
+    explicit WallScene(int cubes) : engine(Options()), scene(engine.GetWorld().CreateScene("Bench")) {
+        engine.GetWorld().SetActiveScene(scene);
+        BuildWall(scene, cubes);
+    }
+    static Veltra::EngineOptions Options() {
+        Veltra::EngineOptions options;
+        options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+        return options;
+    }
+    // The batches as seen from in front of the wall, or from the given eye.
+    void Build(const Veltra::Vector3& eye = {0.0f, 50.0f, -300.0f},
+               const Veltra::Vector3& forward = {0.0f, 0.0f, 1.0f}) {
+        builder.Build(Veltra::RenderRegistry::Renderers(), Veltra::RenderRegistry::ParticleSystems(), cube, eye,
+                      forward);
+    }
+
+    Veltra::Engine engine;
+    Veltra::Scene& scene;
+    Veltra::BatchBuilder builder;
+    const std::shared_ptr<const Veltra::Mesh> cube = Veltra::Primitives::Cube();
+};
+
 // range(1): 1 merges the standing cubes into chunks, 0 draws every cube as an instance.
 void BM_BatchWall(benchmark::State& state) {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    Veltra::Engine engine(options);
-    Veltra::World& world = engine.GetWorld();
-    Veltra::Scene& scene = world.CreateScene("Bench");
-    world.SetActiveScene(scene);
-    BuildWall(scene, static_cast<int>(state.range(0)));
-    Veltra::BatchBuilder builder;
-    builder.SetMergeStandingCubes(state.range(1) != 0);
-    const auto cube = Veltra::Primitives::Cube();
-    const auto build = [&] {
-        builder.Build(Veltra::RenderRegistry::Renderers(), Veltra::RenderRegistry::ParticleSystems(), cube,
-                      {0.0f, 50.0f, -300.0f}, {0.0f, 0.0f, 1.0f});
-    };
-    build();
+    WallScene wall(static_cast<int>(state.range(0)));
+    wall.builder.SetMergeStandingCubes(state.range(1) != 0);
+    wall.Build();
 
     Ferrox::Bench::AllocationScope allocations;
     for (auto _ : state) {
-        build();
-        benchmark::DoNotOptimize(builder.Instances().data());
+        wall.Build();
+        benchmark::DoNotOptimize(wall.builder.Instances().data());
     }
     allocations.Report(state);
-    state.counters["instances"] = static_cast<double>(builder.Instances().size());
-    state.counters["batches"] = static_cast<double>(builder.Batches().size());
+    state.counters["instances"] = static_cast<double>(wall.builder.Instances().size());
+    state.counters["batches"] = static_cast<double>(wall.builder.Batches().size());
 }
 BENCHMARK(BM_BatchWall)
     ->ArgNames({"cubes", "merged"})
@@ -72,20 +84,8 @@ BENCHMARK(BM_BatchWall)
 // A cube leaves the standing wall every frame (moved out in front of it): its
 // chunk is remade and it is drawn as an instance from then on.
 void BM_BatchWallLosingCubes(benchmark::State& state) {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    Veltra::Engine engine(options);
-    Veltra::World& world = engine.GetWorld();
-    Veltra::Scene& scene = world.CreateScene("Bench");
-    world.SetActiveScene(scene);
-    BuildWall(scene, static_cast<int>(state.range(0)));
-    Veltra::BatchBuilder builder;
-    const auto cube = Veltra::Primitives::Cube();
-    const auto build = [&] {
-        builder.Build(Veltra::RenderRegistry::Renderers(), Veltra::RenderRegistry::ParticleSystems(), cube,
-                      {0.0f, 50.0f, -300.0f}, {0.0f, 0.0f, 1.0f});
-    };
-    build();
+    WallScene wall(static_cast<int>(state.range(0)));
+    wall.Build();
     const std::vector<Veltra::MeshRenderer*>& renderers = Veltra::RenderRegistry::Renderers();
     std::size_t next = 0;
     for (auto _ : state) {
@@ -94,10 +94,10 @@ void BM_BatchWallLosingCubes(benchmark::State& state) {
         moved.Translate({0.25f, 0.0f, -2.0f});
         ++next;
         state.ResumeTiming();
-        build();
-        benchmark::DoNotOptimize(builder.Instances().data());
+        wall.Build();
+        benchmark::DoNotOptimize(wall.builder.Instances().data());
     }
-    state.counters["instances"] = static_cast<double>(builder.Instances().size());
+    state.counters["instances"] = static_cast<double>(wall.builder.Instances().size());
 }
 BENCHMARK(BM_BatchWallLosingCubes)->ArgName("cubes")->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -105,16 +105,12 @@ BENCHMARK(BM_BatchWallLosingCubes)->ArgName("cubes")->Arg(10000)->Arg(50000)->Un
 // frame, the main camera and light, and the batches of a wall with sparks and a
 // hit flash on it. allocs/iter is what our code allocates per frame.
 void BM_SteadyFrameOfAWall(benchmark::State& state) {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    Veltra::Engine engine(options);
-    Veltra::World& world = engine.GetWorld();
-    Veltra::Scene& scene = world.CreateScene("Bench");
-    world.SetActiveScene(scene);
-    BuildWall(scene, static_cast<int>(state.range(0)));
+    WallScene wall(static_cast<int>(state.range(0)));
+    Veltra::Scene& scene = wall.scene;
     scene.CreateObject("Camera").AddComponent<Veltra::Camera>();
     scene.CreateObject("Sun").AddComponent<Veltra::Light>();
-    auto flash = std::make_shared<Veltra::Material>("Flash", Veltra::Color{1, 1, 1, 0.5f}, Veltra::RenderMode::Transparent);
+    auto flash =
+        std::make_shared<Veltra::Material>("Flash", Veltra::Color{1, 1, 1, 0.5f}, Veltra::RenderMode::Transparent);
     Veltra::SceneObject& box = scene.CreateObject("Flash");
     box.AddComponent<Veltra::MeshFilter>().SetSharedMesh(Veltra::Primitives::Cube());
     box.AddComponent<Veltra::MeshRenderer>().SetSharedMaterial(flash);
@@ -123,14 +119,11 @@ void BM_SteadyFrameOfAWall(benchmark::State& state) {
     sparks.looping = true;
     sparks.playOnStart = true;
     scene.CreateObject("Sparks").AddComponent<Veltra::ParticleSystem>().SetSettings(sparks);
-    Veltra::BatchBuilder builder;
-    const auto cube = Veltra::Primitives::Cube();
     const auto frame = [&] {
-        engine.StepFrame(1.0f / 60.0f);
+        wall.engine.StepFrame(1.0f / 60.0f);
         const Veltra::Camera* camera = Veltra::Camera::Main();
         benchmark::DoNotOptimize(Veltra::Light::Main());
-        builder.Build(Veltra::RenderRegistry::Renderers(), Veltra::RenderRegistry::ParticleSystems(), cube,
-                      camera->GetTransform().Position(), camera->GetTransform().Forward());
+        wall.Build(camera->GetTransform().Position(), camera->GetTransform().Forward());
     };
     // Long enough for the sparks to have burst and died a few times.
     for (int i = 0; i < 180; ++i) frame();
@@ -138,7 +131,7 @@ void BM_SteadyFrameOfAWall(benchmark::State& state) {
     Ferrox::Bench::AllocationScope allocations;
     for (auto _ : state) {
         frame();
-        benchmark::DoNotOptimize(builder.Instances().data());
+        benchmark::DoNotOptimize(wall.builder.Instances().data());
     }
     allocations.Report(state);
 }
