@@ -26,8 +26,8 @@ void Animator::SetController(AnimatorController controller) {
     current_ = start;
 }
 
-void Animator::ApplyOverride(const AnimatorOverride& override) {
-    for (const AnimatorState& replacement : override.states) {
+void Animator::ApplyOverride(const AnimatorOverride& replacements) {
+    for (const AnimatorState& replacement : replacements.states) {
         const int index = IndexOf(replacement.name);
         if (index < 0) {
             Log::Warning(fmt::format("Animator: the override names no state of the controller ('{}'); skipped.",

@@ -26,7 +26,7 @@ public:
     const AnimatorController& Controller() const { return controller_; }
     // Replaces the named states; a name the controller lacks is warned about and skipped.
     // The current state keeps its normalized time.
-    void ApplyOverride(const AnimatorOverride& override);
+    void ApplyOverride(const AnimatorOverride& replacements);
 
     AnimatorParameters& Parameters() { return parameters_; }
     void SetTrigger(std::string_view name) { parameters_.SetTrigger(name); }
