@@ -6,6 +6,7 @@
 
 #include "platform/analytics/CorvaneStandIn.h"
 #include "platform/analytics/TallymarkStandIn.h"
+#include "platform/network/PingStandIn.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Log.h"
 #include "platform/system/Storage.h"
@@ -64,6 +65,13 @@ ICorvaneSdk& Engine::GetCorvane() {
 ITallymarkSdk& Engine::GetTallymark() {
     if (!tallymark_) tallymark_ = std::make_unique<TallymarkStandIn>(application_.DataPath() / TallymarkStandIn::EventFileName);
     return *tallymark_;
+}
+
+IPingService& Engine::GetPing() {
+    if (!ping_) {
+        ping_ = std::make_unique<PingStandIn>(time_, [this](std::string_view) { return PingOutcome::FromSettings(GetSettings()); });
+    }
+    return *ping_;
 }
 
 // The frame, in order. Everything the engine does each frame happens here.

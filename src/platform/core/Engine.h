@@ -11,6 +11,7 @@
 
 #include "platform/analytics/ICorvaneSdk.h"
 #include "platform/analytics/ITallymarkSdk.h"
+#include "platform/network/IPingService.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
@@ -78,6 +79,11 @@ public:
     ITallymarkSdk& GetTallymark();
     // Test seam: puts another SDK in place of the stand-in.
     void SetCorvane(std::unique_ptr<ICorvaneSdk> sdk) { corvane_ = std::move(sdk); }
+    // The ping facility, made on first use: the stand-in, its outcome read from the
+    // settings (PingOutcome) at each ping.
+    IPingService& GetPing();
+    // Test seam: puts another ping facility in place of the stand-in.
+    void SetPing(std::unique_ptr<IPingService> ping) { ping_ = std::move(ping); }
 
     // Where input comes from; nullptr: no input. The source must outlive its use.
     void SetInputSource(InputSource* source) { inputSource_ = source; }
@@ -117,6 +123,7 @@ private:
     // Last, so that their workers are joined before anything they report to goes.
     std::unique_ptr<ICorvaneSdk> corvane_;
     std::unique_ptr<ITallymarkSdk> tallymark_;
+    std::unique_ptr<IPingService> ping_;
     InputSource* inputSource_ = nullptr;
     bool quitRequested_ = false;
     bool shutDown_ = false;
