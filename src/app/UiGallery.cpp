@@ -316,7 +316,7 @@ void BuildSafeAreaFrame(Builder& b) {
     }
 }
 
-void Build(Veltra::Scene& scene) {
+void BuildGallery(Veltra::Scene& scene) {
     Builder b(scene);
     b.Solid("Backdrop", 0.0f, 0.0f, 1280.0f, 720.0f, Color{0.13f, 0.15f, 0.2f, 1.0f})
         .GetSceneObject()
@@ -334,6 +334,8 @@ void Build(Veltra::Scene& scene) {
 
 }  // namespace
 
-void UiGallery::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, Build); }
+void UiGallery::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, BuildGallery); }
+
+void UiGallery::Build(Veltra::Scene& scene) { BuildGallery(scene); }
 
 }  // namespace Ferrox

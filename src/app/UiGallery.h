@@ -5,8 +5,9 @@
 // places given in UiGallery.cpp).
 
 namespace Veltra {
+class Scene;
 class SceneManager;
-}
+}  // namespace Veltra
 
 namespace Ferrox {
 
@@ -14,6 +15,8 @@ class UiGallery {
 public:
     static constexpr const char* SceneName = "UiGallery";
     static void Register(Veltra::SceneManager& scenes);
+    // Builds the gallery's elements into a scene, for views that show something over them.
+    static void Build(Veltra::Scene& scene);
 };
 
 }  // namespace Ferrox

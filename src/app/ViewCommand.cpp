@@ -19,6 +19,7 @@
 #include "platform/window/WindowedRunner.h"
 
 #include "app/TestWalls.h"
+#include "app/NoInternetView.h"
 #include "app/UiGallery.h"
 #include "platform/ui/ScreenSafeArea.h"
 #include "core/GameTemplates.h"
@@ -173,6 +174,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     TestWalls::RegisterAll(engine.GetScenes());
     LevelScenes::RegisterAll(engine.GetScenes());
     UiGallery::Register(engine.GetScenes());
+    NoInternetView::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {

@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/ScriptedInput.h"
 #include "platform/network/IPingService.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/window/Screen.h"
 #include "services/InternetConnectionChecker.h"
+#include "services/NoInternetOverlay.h"
 #include "services/ServicesFixture.h"
 #include "support/LogCapture.h"
 
@@ -240,6 +246,51 @@ TEST_F(InternetConnectionCheckerTest, RegistersItselfOncePerRun) {
     InternetConnectionChecker* found = nullptr;
     ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(&first, found));
     EXPECT_EQ(found, &first);
+}
+
+// The real overlay over a game canvas whose touch area counts the fingers it gets.
+class NoInternetOverlayTest : public InternetConnectionCheckerTest {
+protected:
+    NoInternetOverlayTest() {
+        Veltra::Screen::SetSize(1280, 720);
+        GetEngine().SetInputSource(&input_);
+        auto& game = MainScene().CreateObject("Game");
+        game.AddComponent<Veltra::Canvas>();
+        auto& areaObject = MainScene().CreateObject("Area");
+        areaObject.SetParent(&game, false);
+        areaObject.AddComponent<Veltra::RectTransform>().Stretch();
+        areaObject.AddComponent<Veltra::Image>();
+        areaObject.AddComponent<Veltra::TouchArea>().Down().Subscribe([this](const Veltra::PointerEvent&) { ++touches_; });
+        overlay_ = &NoInternetOverlay::Build(MainScene());
+    }
+    ~NoInternetOverlayTest() override { Veltra::Screen::Reset(); }
+
+    void Tap() {
+        input_.Tap({640.0f, 600.0f});
+        Step(2);
+    }
+
+    Veltra::ScriptedInput input_;
+    int touches_ = 0;
+};
+
+TEST_F(NoInternetOverlayTest, BlocksEveryTouchWhileOfflineAndIsGoneOnceOnline) {
+    SetAnswers(Refuses, Refuses);
+    InternetConnectionChecker& checker = MakeChecker(false);
+    Tap();
+    EXPECT_EQ(touches_, 1) << "hidden at start";
+
+    checker.ImmediatePing();
+    Step(3);
+    ASSERT_TRUE(overlay_->Enabled());
+    Tap();
+    EXPECT_EQ(touches_, 1) << "the overlay took the touch";
+
+    SetAnswers(Answers, Answers);
+    Wait(1.1f);
+    EXPECT_FALSE(overlay_->Enabled());
+    Tap();
+    EXPECT_EQ(touches_, 2);
 }
 
 }  // namespace
