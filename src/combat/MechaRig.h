@@ -28,6 +28,9 @@ struct MechaRig {
     std::array<Veltra::Handle<Veltra::ParticleSystem>, 2> shootVfxsByArm;
     // Poses the model from the "Shoot", "ShootIndex", "IsShooting" and "IsIdle" parameters.
     Veltra::Handle<Veltra::Animator> animator;
+    // The states this model plays in place of the shared controller's (installed by the
+    // mecha's animation component at set-up).
+    Veltra::AnimatorOverride overrideController;
 };
 
 }  // namespace Ferrox::Weapons
