@@ -7,6 +7,7 @@
 #include "platform/analytics/CorvaneStandIn.h"
 #include "platform/analytics/TallymarkStandIn.h"
 #include "platform/network/PingStandIn.h"
+#include "platform/notifications/LocalNotificationsStandIn.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Log.h"
 #include "platform/system/Storage.h"
@@ -55,7 +56,8 @@ ICorvaneSdk& Engine::GetCorvane() {
     if (!corvane_) {
         const std::string name = GetSettings().GetString(DependencyStatusKey, "Available");
         const std::optional<DependencyStatus> status = ParseDependencyStatus(name);
-        if (!status) Log::Warning("Engine: unknown " + std::string(DependencyStatusKey) + " '" + name + "'; using Available.");
+        if (!status)
+            Log::Warning("Engine: unknown " + std::string(DependencyStatusKey) + " '" + name + "'; using Available.");
         corvane_ = std::make_unique<CorvaneStandIn>(application_.DataPath() / CorvaneStandIn::EventFileName,
                                                     status.value_or(DependencyStatus::Available));
     }
@@ -63,15 +65,25 @@ ICorvaneSdk& Engine::GetCorvane() {
 }
 
 ITallymarkSdk& Engine::GetTallymark() {
-    if (!tallymark_) tallymark_ = std::make_unique<TallymarkStandIn>(application_.DataPath() / TallymarkStandIn::EventFileName);
+    if (!tallymark_)
+        tallymark_ = std::make_unique<TallymarkStandIn>(application_.DataPath() / TallymarkStandIn::EventFileName);
     return *tallymark_;
 }
 
 IPingService& Engine::GetPing() {
     if (!ping_) {
-        ping_ = std::make_unique<PingStandIn>(time_, [this](std::string_view) { return PingOutcome::FromSettings(GetSettings()); });
+        ping_ = std::make_unique<PingStandIn>(
+            time_, [this](std::string_view) { return PingOutcome::FromSettings(GetSettings()); });
     }
     return *ping_;
+}
+
+ILocalNotifications& Engine::GetNotifications() {
+    if (!notifications_) {
+        notifications_ = std::make_unique<LocalNotificationsStandIn>(
+            application_.DataPath() / LocalNotificationsStandIn::FileName, &LocalNotificationsStandIn::SystemNow);
+    }
+    return *notifications_;
 }
 
 // The frame, in order. Everything the engine does each frame happens here.
@@ -106,8 +118,10 @@ void Engine::StepFrame(float deltaSeconds) {
     world_.RunUpdates();
     world_.RunLateUpdates();
 
-    // 6. Work posted from other threads, then timed routines whose wait is over.
+    // 6. Work posted from other threads, notifications whose time has come, then timed
+    //    routines whose wait is over.
     mainThread_.RunPending();
+    if (notifications_) notifications_->DeliverDue();
     routines_.Tick();
 
     // 7. Tweens.

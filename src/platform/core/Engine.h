@@ -11,7 +11,6 @@
 
 #include "platform/analytics/ICorvaneSdk.h"
 #include "platform/analytics/ITallymarkSdk.h"
-#include "platform/network/IPingService.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
@@ -20,6 +19,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/network/IPingService.h"
+#include "platform/notifications/ILocalNotifications.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/Settings.h"
@@ -85,6 +86,12 @@ public:
     // Test seam: puts another ping facility in place of the stand-in.
     void SetPing(std::unique_ptr<IPingService> ping) { ping_ = std::move(ping); }
 
+    // The local-notification service, made on first use: the stand-in, keeping its
+    // schedule in the data folder. Due notifications are delivered at each frame's start.
+    ILocalNotifications& GetNotifications();
+    // Test seam: puts another service in place of the stand-in.
+    void SetNotifications(std::unique_ptr<ILocalNotifications> service) { notifications_ = std::move(service); }
+
     // Where input comes from; nullptr: no input. The source must outlive its use.
     void SetInputSource(InputSource* source) { inputSource_ = source; }
 
@@ -124,6 +131,7 @@ private:
     std::unique_ptr<ICorvaneSdk> corvane_;
     std::unique_ptr<ITallymarkSdk> tallymark_;
     std::unique_ptr<IPingService> ping_;
+    std::unique_ptr<ILocalNotifications> notifications_;
     InputSource* inputSource_ = nullptr;
     bool quitRequested_ = false;
     bool shutDown_ = false;

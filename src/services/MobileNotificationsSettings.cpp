@@ -1,0 +1,28 @@
+#include "services/MobileNotificationsSettings.h"
+
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "data/saveload/JsonSerializer.h"
+#include "platform/system/Log.h"
+#include "platform/system/Resources.h"
+
+namespace Ferrox {
+
+std::optional<MobileNotificationsSettings> MobileNotificationsSettings::Load(std::string_view resourcePath) {
+    const std::optional<std::string> text = Veltra::Resources::LoadText(resourcePath);
+    if (!text) return std::nullopt;  // the resources have said why
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    MobileNotificationsSettings settings;
+    std::string error = "the text is no JSON object";
+    if (!json.is_discarded() && json.is_object() && General::SaveLoad::JsonSerializer::Read(json, settings, &error)) {
+        return settings;
+    }
+    Veltra::Log::Error(
+        fmt::format("MobileNotifications \"{}\": {}; no reminder will be scheduled.", resourcePath, error));
+    return std::nullopt;
+}
+
+}  // namespace Ferrox
