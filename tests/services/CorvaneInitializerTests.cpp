@@ -28,6 +28,7 @@ public:
     }
     void SetAnalyticsCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
     void LogEvent(std::string_view, const std::vector<Veltra::CorvaneParameter>&) override {}
+    void SetCustomKey(std::string_view, std::string_view) override {}
 
     void CompleteLast(DependencyStatus status) {
         std::thread([&] { checks.back()(status); }).join();

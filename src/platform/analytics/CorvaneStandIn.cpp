@@ -1,6 +1,12 @@
 #include "platform/analytics/CorvaneStandIn.h"
 
+#include <optional>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/system/Log.h"
+#include "platform/system/Storage.h"
 
 namespace Veltra {
 
@@ -13,7 +19,32 @@ AnalyticsValue ToValue(const CorvaneParameter& parameter) {
 }  // namespace
 
 CorvaneStandIn::CorvaneStandIn(std::filesystem::path eventFile, DependencyStatus checkOutcome)
-    : events_(std::move(eventFile)), checkOutcome_(checkOutcome) {}
+    : events_(eventFile), crashKeysFile_(eventFile.parent_path() / CrashKeysFileName), checkOutcome_(checkOutcome) {
+    LoadCustomKeys();
+}
+
+void CorvaneStandIn::SetCustomKey(std::string_view key, std::string_view value) {
+    customKeys_[std::string(key)] = std::string(value);
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [name, text] : customKeys_) json[name] = text;
+    if (!Storage::WriteAllText(crashKeysFile_, json.dump(4) + "\n") && !keysWarned_) {
+        keysWarned_ = true;
+        Log::Warning("Crash reporter: " + crashKeysFile_.string() +
+                     " cannot be written; its keys hold for this run only.");
+    }
+}
+
+// Keys from an earlier run are what a crash report of that run would have carried; a file
+// that is not a JSON object of texts is ignored (and replaced at the next key).
+void CorvaneStandIn::LoadCustomKeys() {
+    const std::optional<std::string> text = Storage::ReadAllText(crashKeysFile_);
+    if (!text) return;
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return;
+    for (const auto& [name, value] : json.items()) {
+        if (value.is_string()) customKeys_[name] = value.get<std::string>();
+    }
+}
 
 CorvaneStandIn::~CorvaneStandIn() { WaitForCheck(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the game uses of the crash-reporting and analytics SDK: the start-up dependency
-// check, the analytics collection switch and named events with parameters. A phone build
+// check, the analytics collection switch, named events with parameters, and the crash
+// reporter's custom keys (text values a crash report would carry). A phone build
 // puts the real SDK behind this; CorvaneStandIn serves everywhere else.
 
 #include <functional>
@@ -21,6 +22,8 @@ public:
     virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> completed) = 0;
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     virtual void LogEvent(std::string_view eventName, const std::vector<CorvaneParameter>& parameters) = 0;
+    // Setting a key again replaces its value.
+    virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
 };
 
 }  // namespace Veltra

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/AdMediationStandIn.h"
 #include "platform/analytics/CorvaneStandIn.h"
 #include "platform/analytics/TallymarkStandIn.h"
 #include "platform/network/PingStandIn.h"
@@ -86,6 +87,14 @@ ILocalNotifications& Engine::GetNotifications() {
     return *notifications_;
 }
 
+IAdMediationSdk& Engine::GetAds() {
+    if (!ads_) {
+        ads_ = std::make_unique<AdMediationStandIn>(world_, AdStandInSettings::FromSettings(GetSettings()),
+                                                    random_.InitialSeed() ^ 0xADADADADull);
+    }
+    return *ads_;
+}
+
 // The frame, in order. Everything the engine does each frame happens here.
 void Engine::StepFrame(float deltaSeconds) {
     time_.BeginFrame(deltaSeconds);
@@ -122,6 +131,7 @@ void Engine::StepFrame(float deltaSeconds) {
     //    routines whose wait is over.
     mainThread_.RunPending();
     if (notifications_) notifications_->DeliverDue();
+    if (ads_) ads_->Update(time_.UnscaledDeltaTime());
     routines_.Tick();
 
     // 7. Tweens.

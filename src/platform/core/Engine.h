@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/ads/IAdMediationSdk.h"
 #include "platform/analytics/ICorvaneSdk.h"
 #include "platform/analytics/ITallymarkSdk.h"
 #include "platform/core/MainThreadQueue.h"
@@ -92,6 +93,12 @@ public:
     // Test seam: puts another service in place of the stand-in.
     void SetNotifications(std::unique_ptr<ILocalNotifications> service) { notifications_ = std::move(service); }
 
+    // The ad-mediation SDK, made on first use: the stand-in, behaving as the settings say
+    // (AdStandInSettings) and advanced on each frame's unscaled time.
+    IAdMediationSdk& GetAds();
+    // Test seam: puts another SDK in place of the stand-in.
+    void SetAds(std::unique_ptr<IAdMediationSdk> sdk) { ads_ = std::move(sdk); }
+
     // Where input comes from; nullptr: no input. The source must outlive its use.
     void SetInputSource(InputSource* source) { inputSource_ = source; }
 
@@ -132,6 +139,7 @@ private:
     std::unique_ptr<ITallymarkSdk> tallymark_;
     std::unique_ptr<IPingService> ping_;
     std::unique_ptr<ILocalNotifications> notifications_;
+    std::unique_ptr<IAdMediationSdk> ads_;
     InputSource* inputSource_ = nullptr;
     bool quitRequested_ = false;
     bool shutDown_ = false;
