@@ -1,0 +1,61 @@
+#pragma once
+// Where every part of the game asks for an interstitial or a rewarded ad. One request runs
+// at a time: a request made while another runs is dropped, and its callback is never
+// called. The outcome goes back to the one caller that asked: a rewarded request's callback
+// learns whether the reward was earned.
+//
+// Every request it accepts gets an outcome: a load that fails, a show with nothing ready,
+// and an SDK that is not ready within the ad layer's wait all end it with a failure and
+// open the controller to the next request. So it listens to the outcomes from Setup on,
+// not only once the SDK has started. Without an ad layer (Setup found none) a request fails
+// at once: its callback is called with no reward.
+//
+// Registered in the registry under its own type (SetMode::None) when it is created.
+
+#include <functional>
+
+#include "core/mediator/ISingleComponent.h"
+#include "platform/core/Component.h"
+
+namespace Ferrox {
+
+class IAdsWrapper;
+
+class AdController final : public Veltra::Component, public General::Mediator::ISingleComponent {
+public:
+    static constexpr const char* PrecacheInterAgain = "Precache inter again";
+    static constexpr const char* PrecacheRewardAgain = "Precache reward again";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Finds the ad layer in the registry; the boot sequence calls it.
+    void Setup();
+    void SubscribeOnEvents();
+
+    void TryShowInterstitial(std::function<void()> onInterstitialViewed);
+    void TryShowRewarded(std::function<void(bool)> onRewardedViewed);
+    void HandleRewardedViewed(bool isSuccess);
+    void HandleInterstitialViewed(bool isSuccess);
+
+    // Opens the controller to requests without calling a pending callback.
+    void PrecacheAd() { SetCanCallToAd(true); }
+    void SetCanCallToAd(bool canCall);
+    void CheckInterstitialPrecache(bool isPrecached);
+    void CheckRewardedPrecache(bool isPrecached);
+
+    bool CanRewardedCall() const { return canRewardedCall_; }
+    bool CanInterstitialCall() const { return canInterstitialCall_; }
+
+private:
+    void Unsubscribe();
+
+    bool canRewardedCall_ = true;
+    bool canInterstitialCall_ = true;
+    std::function<void(bool)> onCurrentRewardedViewed_;
+    std::function<void()> onCurrentInterstitialViewed_;
+    IAdsWrapper* adsWrapper_ = nullptr;
+    bool subscribed_ = false;
+};
+
+}  // namespace Ferrox
