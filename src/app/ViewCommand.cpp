@@ -19,6 +19,7 @@
 #include "platform/window/WindowedRunner.h"
 
 #include "app/TestWalls.h"
+#include "app/AdsView.h"
 #include "app/NoInternetView.h"
 #include "app/UiGallery.h"
 #include "platform/ui/ScreenSafeArea.h"
@@ -175,6 +176,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     LevelScenes::RegisterAll(engine.GetScenes());
     UiGallery::Register(engine.GetScenes());
     NoInternetView::Register(engine.GetScenes());
+    AdsView::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {

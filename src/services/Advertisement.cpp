@@ -13,6 +13,11 @@ void Advertisement::Awake() {
     if (settings.onStartInitBanner) {
         wrapper_->OnInitialized().Subscribe([wrapper = wrapper_.get()] { wrapper->CreatBanner(true); });
     }
+}
+
+// The routines start with the component's first frame: a component is not yet enabled while
+// it wakes.
+void Advertisement::Start() {
     LumarineWrapper* wrapper = wrapper_.get();
     if (settings.refreshRate)
         StartRoutine(Every(settings.bannerRefreshRate, [wrapper] { wrapper->CreatBanner(true); }));
@@ -21,7 +26,10 @@ void Advertisement::Awake() {
     }
 }
 
-void Advertisement::OnDestroy() { StopAllRoutines(); }
+void Advertisement::OnDestroy() {
+    StopAllRoutines();
+    if (wrapper_) wrapper_->Shutdown();
+}
 
 IAdsWrapper* Advertisement::AdsWrapper() const { return wrapper_.get(); }
 

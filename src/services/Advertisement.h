@@ -26,6 +26,7 @@ public:
     AdvertisementSettings settings;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     IAdsWrapper* AdsWrapper() const;

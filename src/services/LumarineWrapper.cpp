@@ -29,10 +29,18 @@ LumarineWrapper::LumarineWrapper(const LumarineData& data, Veltra::IAdMediationS
     CorvaneInitializer::OnInitialized().Subscribe(this, &LumarineWrapper::Init);
 }
 
-LumarineWrapper::~LumarineWrapper() {
+LumarineWrapper::~LumarineWrapper() = default;
+
+void LumarineWrapper::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     CorvaneInitializer::OnInitialized().Unsubscribe(this, &LumarineWrapper::Init);
     Veltra::Engine::Current().GetRoutines().StopAll(this);
     for (const auto& unsubscribe : unsubscribers_) unsubscribe();
+    unsubscribers_.clear();
+    banner_.reset();
+    interstitial_.reset();
+    rewarded_.reset();
 }
 
 template <typename... Args, typename Handler>
@@ -42,7 +50,7 @@ void LumarineWrapper::Listen(Veltra::Signal<Args...>& signal, Handler handler) {
 }
 
 void LumarineWrapper::Init() {
-    if (banner_) return;  // the SDK is started once a run
+    if (banner_ || shutDown_) return;  // the SDK is started once a run
     banner_ = std::make_unique<LumarineBanner>(sdk_, bannerId_, false);
     interstitial_ = std::make_unique<LumarineInterstitial>(sdk_, interstitialId_, false);
     rewarded_ = std::make_unique<LumarineRewarded>(sdk_, rewardedId_, false);

@@ -39,6 +39,10 @@ public:
 
     // Creates the three kinds and starts the SDK; the analytics platform's start-up calls it.
     void Init();
+    // Leaves the analytics start-up and the SDK, and stops its waits. The registry may keep
+    // the object past the engine, so this is done while the engine is still there (the
+    // Advertisement component's end), not by the destructor.
+    void Shutdown();
 
     // IAdsWrapper
     CallbackView<> OnInitialized() override { return CallbackView<>(onInitialized_); }
@@ -95,6 +99,7 @@ private:
     std::unique_ptr<LumarineInterstitial> interstitial_;
     std::unique_ptr<LumarineRewarded> rewarded_;
     bool translationSubscribed_ = false;
+    bool shutDown_ = false;
     std::vector<std::function<void()>> unsubscribers_;
 
     General::Callback<> onInitialized_;

@@ -54,6 +54,8 @@ public:
     // Clicks the banner, as a player would; false without a visible banner.
     bool ClickBanner();
     bool HasSdkKey() const { return !sdkKey_.empty(); }
+    // How it behaves from now on; tests and demos change it while it runs.
+    AdStandInSettings& Behaviour() { return settings_; }
 
 private:
     struct FullScreenState {

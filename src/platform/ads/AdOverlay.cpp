@@ -70,7 +70,7 @@ void AdOverlay::BuildFullScreen(World& world) {
     card.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 420.0f});
     Fill(card, CardColor, false);
     RectTransform& band = Element(scene, "Band", card.GetSceneObject());
-    band.Place({0.5f, 1.0f}, {0.0f, -30.0f}, {720.0f, 60.0f});
+    band.Place({0.5f, 1.0f}, {0.0f, 0.0f}, {720.0f, 60.0f});
     Fill(band, AccentColor, false);
     Label(scene, "Title", card.GetSceneObject(), Title, {0.0f, 60.0f}, 56.0f, InkColor);
     kindLabel_ = Label(scene, "Kind", card.GetSceneObject(), "", {0.0f, -10.0f}, 28.0f, InkColor);
