@@ -14,10 +14,8 @@ void AdController::OnDestroy() { Unsubscribe(); }
 
 void AdController::Setup() {
     Unsubscribe();
-    IAdsWrapper* wrapper = nullptr;
-    if (!General::Mediator::MC::Instance().GetSingleComponent(this, wrapper) || wrapper == nullptr) return;
-    adsWrapper_ = wrapper;
-    wrapper->OnInitialized().Subscribe(this, &AdController::SubscribeOnEvents);
+    if (!General::Mediator::MC::Instance().GetSingleComponent(this, adsWrapper_) || !adsWrapper_) return;
+    adsWrapper_->OnInitialized().Subscribe(this, &AdController::SubscribeOnEvents);
     SubscribeOnEvents();
 }
 
@@ -39,7 +37,7 @@ void AdController::Unsubscribe() {
         custom.InterstitialShowSuccessEvent().Unsubscribe(this, &AdController::HandleInterstitialViewed);
     }
     subscribed_ = false;
-    adsWrapper_ = nullptr;
+    adsWrapper_.reset();
 }
 
 void AdController::TryShowInterstitial(std::function<void()> onInterstitialViewed) {

@@ -13,6 +13,7 @@
 // Registered in the registry under its own type (SetMode::None) when it is created.
 
 #include <functional>
+#include <memory>
 
 #include "core/mediator/ISingleComponent.h"
 #include "platform/core/Component.h"
@@ -54,7 +55,7 @@ private:
     bool canInterstitialCall_ = true;
     std::function<void(bool)> onCurrentRewardedViewed_;
     std::function<void()> onCurrentInterstitialViewed_;
-    IAdsWrapper* adsWrapper_ = nullptr;
+    std::shared_ptr<IAdsWrapper> adsWrapper_;
     bool subscribed_ = false;
 };
 

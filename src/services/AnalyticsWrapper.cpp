@@ -52,7 +52,8 @@ void AnalyticsWrapper::LevelEnd(const LevelAnalyticsData& levelAnalyticsData, bo
         Veltra::Log::Warning(AnalyticIsNotInitialize);
         return;
     }
-    for (const std::unique_ptr<IAnalytics>& analytics : analyticsList_) analytics->LogEvent(eventName, levelAnalyticsData);
+    for (const std::unique_ptr<IAnalytics>& analytics : analyticsList_)
+        analytics->LogEvent(eventName, levelAnalyticsData);
 }
 
 bool AnalyticsWrapper::IsMobile() { return Veltra::Engine::Current().GetApplication().IsMobilePlatform(); }

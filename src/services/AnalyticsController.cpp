@@ -1,0 +1,177 @@
+#include "services/AnalyticsController.h"
+
+#include <fmt/format.h>
+
+#include "core/GameEventSystem.h"
+#include "core/mediator/MC.h"
+#include "data/db/LevelsDb.h"
+#include "data/db/PlayerDb.h"
+#include "platform/system/Log.h"
+#include "services/AnalyticsWrapper.h"
+#include "services/ICustomAdsWrapper.h"
+
+namespace Ferrox {
+
+namespace {
+
+using General::Mediator::MC;
+
+const char* AnalyticsControllerMechaName(MechaType type) {
+    switch (type) {
+        case MechaType::Small:
+            return "Small";
+        case MechaType::Medium:
+            return "Medium";
+        case MechaType::Large:
+            return "Large";
+    }
+    return "Unknown";
+}
+
+const char* AnalyticsControllerWeaponName(WeaponType type) {
+    switch (type) {
+        case WeaponType::Minigun:
+            return "Minigun";
+        case WeaponType::Cannon:
+            return "Cannon";
+        case WeaponType::Rocket:
+            return "Rocket";
+    }
+    return "Unknown";
+}
+
+const char* AnalyticsControllerRewardName(RewardedType type) {
+    switch (type) {
+        case RewardedType::None:
+            return "None";
+        case RewardedType::RewardMultiplierX3:
+            return "RewardMultiplierX3";
+        case RewardedType::RewardMultiplierX5:
+            return "RewardMultiplierX5";
+        case RewardedType::FillTheClip:
+            return "FillTheClip";
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+void AnalyticsController::Awake() { MC::Instance().Add(this, General::Mediator::SetMode::None); }
+
+void AnalyticsController::OnDestroy() { Leave(); }
+
+// A second Setup replaces the first rather than subscribing twice.
+void AnalyticsController::Setup() {
+    Leave();
+    General::Mediator::IMediator& registry = MC::Instance();
+    registry.GetSingleComponent(this, analyticsWrapper_);
+    registry.GetSingleComponent(this, levelsDb_);
+    registry.GetSingleComponent(this, playerDb_);
+
+    if (registry.GetSingleComponent(this, adsWrapper_) && adsWrapper_) {
+        IAdsWrapper* ads = adsWrapper_.get();
+        ads->CustomAPI().InterstitialShowSuccessEvent().Subscribe(this, &AnalyticsController::OnInterstitialSuccess);
+        ads->CustomAPI().RewardedShowSuccessEvent().Subscribe(this, &AnalyticsController::OnRewardedSuccess);
+    }
+    GameEventSystem* bus = nullptr;
+    if (!registry.GetSingleComponent(this, bus) || bus == nullptr) return;
+    eventSystem_ = bus;
+    bus->LevelStartCallback().Subscribe(this, &AnalyticsController::OnLevelStart);
+    bus->LevelCompleteCallback().Subscribe(this, &AnalyticsController::OnLevelComplete);
+    bus->SessionStartCallback().Subscribe(this, &AnalyticsController::OnSessionStart);
+    bus->SessionCompleteCallback().Subscribe(this, &AnalyticsController::OnSessionComplete);
+    bus->InputClickCallback().Subscribe(this, &AnalyticsController::OnClick);
+    bus->MechaPurchaseCallback().Subscribe(this, &AnalyticsController::OnMechaPurchase);
+    bus->WeaponUpgradeCallback().Subscribe(this, &AnalyticsController::OnWeaponUpgrade);
+    bus->WeaponUpgradeRewardedCallback().Subscribe(this, &AnalyticsController::OnWeaponUpgradeRewarded);
+    bus->RewardShownCallback().Subscribe(this, &AnalyticsController::OnRewardShown);
+    bus->RewardActivatedCallback().Subscribe(this, &AnalyticsController::OnRewardActivated);
+}
+
+void AnalyticsController::Leave() {
+    if (adsWrapper_ != nullptr) {
+        adsWrapper_->CustomAPI().InterstitialShowSuccessEvent().Unsubscribe(
+            this, &AnalyticsController::OnInterstitialSuccess);
+        adsWrapper_->CustomAPI().RewardedShowSuccessEvent().Unsubscribe(this, &AnalyticsController::OnRewardedSuccess);
+        adsWrapper_.reset();
+    }
+    GameEventSystem* bus = eventSystem_.Get();
+    eventSystem_.Reset();
+    if (bus == nullptr) return;
+    bus->LevelStartCallback().Unsubscribe(this, &AnalyticsController::OnLevelStart);
+    bus->LevelCompleteCallback().Unsubscribe(this, &AnalyticsController::OnLevelComplete);
+    bus->SessionStartCallback().Unsubscribe(this, &AnalyticsController::OnSessionStart);
+    bus->SessionCompleteCallback().Unsubscribe(this, &AnalyticsController::OnSessionComplete);
+    bus->InputClickCallback().Unsubscribe(this, &AnalyticsController::OnClick);
+    bus->MechaPurchaseCallback().Unsubscribe(this, &AnalyticsController::OnMechaPurchase);
+    bus->WeaponUpgradeCallback().Unsubscribe(this, &AnalyticsController::OnWeaponUpgrade);
+    bus->WeaponUpgradeRewardedCallback().Unsubscribe(this, &AnalyticsController::OnWeaponUpgradeRewarded);
+    bus->RewardShownCallback().Unsubscribe(this, &AnalyticsController::OnRewardShown);
+    bus->RewardActivatedCallback().Unsubscribe(this, &AnalyticsController::OnRewardActivated);
+}
+
+void AnalyticsController::SendAnalytics(std::string_view eventName, const AnalyticsData& params) {
+    if (analyticsWrapper_) analyticsWrapper_->ReportEvent(eventName, params, true);
+}
+
+void AnalyticsController::LogToConsole(std::string_view text) {
+    Veltra::Log::Info("<color=#ffff00>" + std::string(text) + "</color>");
+}
+
+std::string AnalyticsController::LevelName(std::string_view format) const {
+    return fmt::format(fmt::runtime(format), levelsDb_ ? levelsDb_->currentLevel : 0);
+}
+
+std::string AnalyticsController::UpgradeName() const {
+    if (!playerDb_) return "Upgrade_Unknown_Unknown";
+    return fmt::format("Upgrade_{}_{}", AnalyticsControllerMechaName(playerDb_->currentMechaType),
+                       AnalyticsControllerWeaponName(playerDb_->currentWeaponType));
+}
+
+void AnalyticsController::OnLevelStart() {
+    SendAnalytics(Level_Number_Start, {{Level_Number_Start, LevelName("Level_{}_Start")}});
+}
+void AnalyticsController::OnLevelComplete() {
+    SendAnalytics(Level_Number_Complete, {{Level_Number_Complete, LevelName("Level_{}_Complete")}});
+}
+void AnalyticsController::OnSessionStart() { SendAnalytics(Session_Start, {{Session_Start, LevelName("Level_{}")}}); }
+void AnalyticsController::OnSessionComplete() {
+    SendAnalytics(Session_Complete, {{Session_Complete, LevelName("Level_{}")}});
+}
+
+void AnalyticsController::OnClick(ClickType clickType) {
+    if (clickType == ClickType::RestartLevel) SendAnalytics(Restart, {{Restart, LevelName("Level_{}")}});
+}
+
+void AnalyticsController::OnMechaPurchase() {
+    const char* mecha = playerDb_ ? AnalyticsControllerMechaName(playerDb_->currentMechaType) : "Unknown";
+    SendAnalytics(Mecha_Purchase, {{Mecha_Purchase, std::string(mecha)}});
+}
+
+void AnalyticsController::OnWeaponUpgrade(int level) {
+    SendAnalytics(Weapon_Upgrade, {{Weapon_Upgrade, UpgradeName()}, {"Level_N", fmt::format("Level_{}", level)}});
+}
+
+void AnalyticsController::OnWeaponUpgradeRewarded(int level) {
+    SendAnalytics(WeaponUpgrade_Rewarded,
+                  {{WeaponUpgrade_Rewarded, UpgradeName()}, {"Level_N", fmt::format("Level_{}", level)}});
+}
+
+void AnalyticsController::OnRewardShown(RewardedType rewardedType) {
+    SendAnalytics(Reward_Shown, {{Reward_Shown, std::string(AnalyticsControllerRewardName(rewardedType))}});
+}
+
+void AnalyticsController::OnRewardActivated(RewardedType rewardedType) {
+    SendAnalytics(Reward_Activated, {{Reward_Activated, std::string(AnalyticsControllerRewardName(rewardedType))}});
+}
+
+void AnalyticsController::OnInterstitialSuccess(bool success) {
+    if (success)
+        SendAnalytics(impression_interstitial, {{impression_interstitial, std::string(impression_interstitial)}});
+}
+
+void AnalyticsController::OnRewardedSuccess(bool success) {
+    if (success) SendAnalytics(impression_rewarded, {{impression_rewarded, std::string(impression_rewarded)}});
+}
+
+}  // namespace Ferrox
