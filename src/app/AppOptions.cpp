@@ -22,6 +22,7 @@ Veltra::EngineOptions AppOptions::ToEngineOptions() const {
     options.dataPath = ResolvedDataDir();
     options.seed = ResolvedSeed();
     options.mobilePlatform = mobile;
+    options.debugMenu = debugMenu;
     return options;
 }
 

@@ -14,6 +14,7 @@ struct AppOptions {
     std::filesystem::path dataDir;      // empty: the platform's data folder
     std::optional<std::uint64_t> seed;  // empty: a new seed every run
     bool mobile = false;                // report a phone platform (--mobile)
+    bool debugMenu = false;             // switch the debug menu on (--debug-menu)
 
     // The data folder a run uses.
     std::filesystem::path ResolvedDataDir() const;

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
 
     CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
     app.add_flag("--mobile", options.mobile, "Report a phone platform, as a phone build would");
+    app.add_flag("--debug-menu", options.debugMenu,
+                 "Switch the debug menu on (open it with F1 or a four-finger hold in a window)");
     Ferrox::EventsCommand events(app);
     Ferrox::SaveCommand save(app);
     Ferrox::ViewCommand view(app);

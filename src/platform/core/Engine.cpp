@@ -31,9 +31,10 @@ Engine::Engine(const EngineOptions& options)
     assert(!current_ && "Engine: only one engine may exist at a time");
     current_ = this;
     // The settings file is only opened here when there is one, so a first run writes nothing.
-    const bool askedInSettings =
-        Storage::Exists(application_.DataPath() / SettingsFileName) && GetSettings().GetInt(MobilePlatformKey) == 1;
-    application_.SetMobilePlatform(options.mobilePlatform || askedInSettings);
+    const bool hasSettings = Storage::Exists(application_.DataPath() / SettingsFileName);
+    application_.SetMobilePlatform(options.mobilePlatform ||
+                                   (hasSettings && GetSettings().GetInt(MobilePlatformKey) == 1));
+    debugMenu_.SetAvailable(options.debugMenu || (hasSettings && GetSettings().GetInt(DebugMenuKey) == 1));
 }
 
 Engine::~Engine() {

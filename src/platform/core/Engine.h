@@ -19,6 +19,7 @@
 #include "platform/core/TemplateLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/debug/DebugMenu.h"
 #include "platform/input/Input.h"
 #include "platform/network/IPingService.h"
 #include "platform/notifications/ILocalNotifications.h"
@@ -39,6 +40,8 @@ struct EngineOptions {
     // Report a phone platform, as a phone build would. The setting MobilePlatformKey
     // (a whole number, 1: phone) in the data folder's settings asks for it too.
     bool mobilePlatform = false;
+    // Switch the debug menu on; the setting DebugMenuKey (1) does too.
+    bool debugMenu = false;
 };
 
 class Engine {
@@ -47,6 +50,7 @@ public:
     static constexpr const char* SettingsFileName = "settings.json";
     // Settings read when the engine is made.
     static constexpr const char* MobilePlatformKey = "application.mobile_platform";
+    static constexpr const char* DebugMenuKey = "debug.menu";
     // The dependency check's outcome by name ("Available", "UnavailableMissing", ...).
     static constexpr const char* DependencyStatusKey = "corvane.dependency_status";
 
@@ -99,6 +103,9 @@ public:
     // Test seam: puts another SDK in place of the stand-in.
     void SetAds(std::unique_ptr<IAdMediationSdk> sdk) { ads_ = std::move(sdk); }
 
+    // The debug menu's rows and state, drawn by the windowed runner's panel.
+    DebugMenu& GetDebugMenu() { return debugMenu_; }
+
     // Where input comes from; nullptr: no input. The source must outlive its use.
     void SetInputSource(InputSource* source) { inputSource_ = source; }
 
@@ -133,6 +140,7 @@ private:
     SceneManager scenes_;
     TemplateLibrary templates_;
     ApplicationInfo application_;
+    DebugMenu debugMenu_;
     std::unique_ptr<Settings> settings_;
     // Last, so that their workers are joined before anything they report to goes.
     std::unique_ptr<ICorvaneSdk> corvane_;

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "platform/debug/DebugMenu.h"
+#include "platform/window/DebugMenuPanel.h"
 #include "platform/window/Screen.h"
 
 namespace Veltra {
@@ -38,6 +41,25 @@ PerformanceOverlay::~PerformanceOverlay() {
     ImGui::DestroyContext();
 }
 
+bool PerformanceOverlay::ProcessEvent(const SDL_Event& event, const DebugMenu& menu) {
+    if (!menu.Open()) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+            return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return io.WantCaptureKeyboard;
+        default:
+            return false;
+    }
+}
+
 std::size_t PerformanceOverlay::ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t totalPages = 0;
@@ -57,12 +79,13 @@ void PerformanceOverlay::Record(float frameSeconds, const RenderStats& stats) {
     }
 }
 
-void PerformanceOverlay::Draw() {
-    if (!Screen::PerformanceOverlayVisible()) return;
+void PerformanceOverlay::Draw(DebugMenu& menu) {
+    if (!Screen::PerformanceOverlayVisible() && !menu.Open()) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    DrawPanel();
+    if (Screen::PerformanceOverlayVisible()) DrawPanel();
+    DebugMenuPanel::Draw(menu);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The performance panel of windowed runs (Dear ImGui): frame rate, a graph of the
 // last frames' times, draw calls, triangles and the game's resident memory.
-// Screen::SetPerformanceOverlayVisible shows or hides it; F3 toggles it.
+// Screen::SetPerformanceOverlayVisible shows or hides it; F3 toggles it. The debug menu is
+// drawn in the same Dear ImGui frame.
 //
 // Needs the window's OpenGL context current for its whole life.
 
@@ -12,8 +13,11 @@
 #include "platform/render/gl/RenderStats.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Veltra {
+
+class DebugMenu;
 
 class PerformanceOverlay {
 public:
@@ -26,8 +30,11 @@ public:
 
     // Every frame, visible or not, so the graph is full when it is first shown.
     void Record(float frameSeconds, const RenderStats& stats);
-    // Draws the panel over the frame when it is visible.
-    void Draw();
+    // Draws the panel over the frame when it is visible, and the debug menu when it is open.
+    void Draw(DebugMenu& menu);
+    // Hands a window event to the debug menu while it is open; true when the menu takes it
+    // (the pointer is over it, or it is typing), so the game must not see it.
+    bool ProcessEvent(const SDL_Event& event, const DebugMenu& menu);
 
     // The resident set size of this process, from /proc/self/statm; 0 where there is none.
     static std::size_t ResidentBytes();

@@ -98,7 +98,10 @@ void SdlWindow::ReadSizes() {
 
 void SdlWindow::Pump(std::vector<WindowEvent>& out) {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Translate(event, out);
+    while (SDL_PollEvent(&event) != 0) {
+        if (filter_ && filter_(event)) continue;
+        Translate(event, out);
+    }
 }
 
 void SdlWindow::Wait(int milliseconds) {

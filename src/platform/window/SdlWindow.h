@@ -6,6 +6,7 @@
 // display, no OpenGL 3.3). SDL is started by the first window and stopped by
 // its destructor; one window at a time.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void Pump(std::vector<WindowEvent>& out) override;
+    // Sees each event first; an event it returns true for is not turned into game input
+    // (the debug menu's own clicks and typing).
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
     void Wait(int milliseconds) override;
     int DrawableWidth() const override { return drawableWidth_; }
     int DrawableHeight() const override { return drawableHeight_; }
@@ -56,6 +60,7 @@ private:
     std::vector<InputEvent> input_;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;
+    std::function<bool(const SDL_Event&)> filter_;
 };
 
 }  // namespace Veltra

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <SDL.h>
 #include "platform/core/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlScreenshot.h"
 #include "platform/ui/gl/GlUiRenderer.h"
+
 #include "platform/window/PerformanceOverlay.h"
 #include "platform/window/Screen.h"
 #include "platform/window/WindowedLoop.h"
@@ -26,7 +28,13 @@ public:
           overlay_(window.Native(), window.GlContext(), "#version 330 core"),
           options_(options),
           result_(result),
-          lastPresent_(WindowedLoop::SteadySeconds()) {}
+          lastPresent_(WindowedLoop::SteadySeconds()) {
+        window_.SetEventFilter(
+            [this](const SDL_Event& event) { return overlay_.ProcessEvent(event, engine_.GetDebugMenu()); });
+    }
+    ~Presenter() { window_.SetEventFilter(nullptr); }
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
 
     void Present() {
         ++frame_;
@@ -37,7 +45,9 @@ public:
         interface_.Draw(engine_.GetInterface().BuildDrawList(width, height), width, height);
         if (engine_.GetInput().GetKeyDown(Key::F3))
             Screen::SetPerformanceOverlayVisible(!Screen::PerformanceOverlayVisible());
-        overlay_.Draw();
+        DebugMenu& menu = engine_.GetDebugMenu();
+        if (engine_.GetInput().GetKeyDown(Key::F1)) menu.SetOpen(!menu.Open());
+        overlay_.Draw(menu);
         if (!options_.screenshot.empty() && frame_ == options_.frames) Capture(width, height);
         window_.SwapBuffers();
         const double now = WindowedLoop::SteadySeconds();
