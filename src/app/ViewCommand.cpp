@@ -20,6 +20,7 @@
 
 #include "app/TestWalls.h"
 #include "app/AdsView.h"
+#include "app/DebugMenuView.h"
 #include "app/NoInternetView.h"
 #include "app/UiGallery.h"
 #include "platform/ui/ScreenSafeArea.h"
@@ -177,6 +178,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     UiGallery::Register(engine.GetScenes());
     NoInternetView::Register(engine.GetScenes());
     AdsView::Register(engine.GetScenes());
+    DebugMenuView::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {

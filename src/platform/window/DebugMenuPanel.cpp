@@ -81,7 +81,9 @@ void DrawRows(DebugMenu& menu) {
 void DebugMenuPanel::Draw(DebugMenu& menu) {
     if (!menu.Open()) return;
     ImGui::SetNextWindowPos(ImVec2(20.0f, 80.0f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(560.0f, 520.0f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(600.0f, 560.0f), ImGuiCond_FirstUseEver);
+    // Opaque: the game's colours behind it make its small text hard to read.
+    ImGui::SetNextWindowBgAlpha(0.95f);
     bool open = true;
     if (ImGui::Begin("Debug menu", &open, ImGuiWindowFlags_NoSavedSettings)) {
         bool overlay = Screen::PerformanceOverlayVisible();
