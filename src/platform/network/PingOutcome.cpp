@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/network/NetworkState.h"
 #include "platform/system/Log.h"
 #include "platform/system/Settings.h"
 
@@ -9,10 +10,11 @@ namespace Veltra {
 
 PingOutcome PingOutcome::FromSettings(const Settings& settings) {
     PingOutcome outcome;
-    const std::string name = settings.GetString(KindKey, "Reachable");
+    const std::string name = settings.GetString(KindKey, SystemKind);
     const std::optional<Kind> kind = ParseKind(name);
-    if (!kind) Log::Warning("Ping: unknown " + std::string(KindKey) + " '" + name + "'; using Reachable.");
-    outcome.kind = kind.value_or(Kind::Reachable);
+    if (!kind && name != SystemKind)
+        Log::Warning("Ping: unknown " + std::string(KindKey) + " '" + name + "'; using System.");
+    outcome.kind = kind.value_or(NetworkState::HasRouteBeyondLoopback() ? Kind::Reachable : Kind::Unreachable);
     outcome.responseMs = settings.GetInt(ResponseMsKey, outcome.responseMs);
     outcome.delaySeconds = settings.GetFloat(DelayKey, outcome.delaySeconds);
     return outcome;

@@ -13,12 +13,16 @@ struct PingOutcome {
     enum class Kind { Reachable, Unreachable, Silent };
 
     // Settings read by FromSettings.
-    static constexpr const char* KindKey = "ping.outcome";  // "Reachable", "Unreachable" or "Silent"
+    // "System" (the default): Reachable when the machine has a network route beyond
+    // loopback (NetworkState), else Unreachable. "Reachable", "Unreachable" or "Silent"
+    // force that outcome, for tests and demos.
+    static constexpr const char* KindKey = "ping.outcome";
+    static constexpr const char* SystemKind = "System";
     static constexpr const char* ResponseMsKey = "ping.response_ms";
     static constexpr const char* DelayKey = "ping.delay_seconds";
 
-    // Reachable, 20 ms, back after 0.05 s unless the settings say otherwise; an unknown
-    // kind is warned about and read as Reachable.
+    // The system's reachability, 20 ms, back after 0.05 s unless the settings say
+    // otherwise; an unknown kind is warned about and read as System.
     static PingOutcome FromSettings(const Settings& settings);
     static std::optional<Kind> ParseKind(std::string_view name);
 

@@ -27,7 +27,8 @@ private:
 
 }  // namespace
 
-PingStandIn::PingStandIn(const Time& clock, OutcomeSource outcomeOf) : clock_(clock), outcomeOf_(std::move(outcomeOf)) {}
+PingStandIn::PingStandIn(const Time& clock, OutcomeSource outcomeOf)
+    : clock_(clock), outcomeOf_(std::move(outcomeOf)) {}
 
 std::unique_ptr<IPingRequest> PingStandIn::Ping(std::string_view address) {
     pinged_.emplace_back(address);
