@@ -1,10 +1,15 @@
 #include "services/InternetConnectionController.h"
 
 #include "core/mediator/MC.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TemplateLibrary.h"
+#include "ui/OverlayController.h"
 
 namespace Ferrox {
 
-void InternetConnectionController::Awake() { General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::None); }
+void InternetConnectionController::Awake() {
+    General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::None);
+}
 
 void InternetConnectionController::OnDestroy() { LeaveBus(); }
 
@@ -16,7 +21,26 @@ void InternetConnectionController::Setup() {
         eventSystem_ = bus;
         bus->SessionStartCallback().Subscribe(this, &InternetConnectionController::OnSessionStart);
     }
+    InternetConnectionChecker* checker = nullptr;
+    if (General::Mediator::MC::Instance().GetSingleComponent(this, checker, false) && checker) {
+        checker_ = checker;
+        checker->NoInternetConnection().Subscribe(this, &InternetConnectionController::ShowWindow);
+        checker->InternetConnectionRestored().Subscribe(this, &InternetConnectionController::HideWindow);
+    }
     StartRoutine(ActivateAfterSafeTime());
+}
+
+void InternetConnectionController::ShowWindow() {
+    if (!isActivate_ || noInternetConnectionWindow_) return;
+    OverlayController* overlay = nullptr;
+    if (!General::Mediator::MC::Instance().GetSingleComponent(this, overlay) || overlay == nullptr) return;
+    noInternetConnectionWindow_ = Veltra::Engine::Current().GetTemplates().Instantiate(
+        noInternetConnectionWindowTemplate, &overlay->GetSceneObject());
+}
+
+void InternetConnectionController::HideWindow() {
+    if (Veltra::SceneObject* window = noInternetConnectionWindow_.Get()) Veltra::Object::Destroy(*window);
+    noInternetConnectionWindow_.Reset();
 }
 
 Veltra::Routine InternetConnectionController::ActivateAfterSafeTime() {
@@ -33,6 +57,11 @@ void InternetConnectionController::LeaveBus() {
         bus->SessionStartCallback().Unsubscribe(this, &InternetConnectionController::OnSessionStart);
     }
     eventSystem_.Reset();
+    if (InternetConnectionChecker* checker = checker_.Get()) {
+        checker->NoInternetConnection().Unsubscribe(this, &InternetConnectionController::ShowWindow);
+        checker->InternetConnectionRestored().Unsubscribe(this, &InternetConnectionController::HideWindow);
+    }
+    checker_.Reset();
 }
 
 }  // namespace Ferrox

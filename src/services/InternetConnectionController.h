@@ -1,8 +1,10 @@
 #pragma once
 // The game side of connectivity, set up by the boot sequence's services phase: it holds
 // off (IsActivate false) for safeTime seconds after Setup, and goes back to holding off
-// at each session start. Nothing reads the flag yet; it is there for the no-internet
-// window, once one is joined to the checker's callbacks.
+// at each session start. While it is active, a lost connection (the checker's callback)
+// shows its no-internet window under the overlay layer, and the connection coming back
+// removes it; while it holds off (the first moments, and play) nothing is shown, and the
+// checker's own blocking overlay is all the player sees.
 //
 // Registers itself in the registry when it is created (SetMode::None: one per run), and
 // leaves the event bus when it goes.
@@ -11,6 +13,10 @@
 #include "core/mediator/ISingleComponent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "services/InternetConnectionChecker.h"
+
+#include <string>
 
 namespace Ferrox {
 
@@ -22,16 +28,22 @@ public:
     void Setup();
 
     bool IsActivate() const { return isActivate_; }
+    bool WindowShown() const { return static_cast<bool>(noInternetConnectionWindow_); }
 
-    // Authored setting.
+    // Authored settings.
     float safeTime = 3.0f;
+    std::string noInternetConnectionWindowTemplate = "NoInternetWindow";
 
 private:
     Veltra::Routine ActivateAfterSafeTime();
     void OnSessionStart();
     void LeaveBus();
+    void ShowWindow();
+    void HideWindow();
 
     Veltra::Handle<GameEventSystem> eventSystem_;
+    Veltra::Handle<InternetConnectionChecker> checker_;
+    Veltra::Handle<Veltra::SceneObject> noInternetConnectionWindow_;
     bool isActivate_ = false;
 };
 
