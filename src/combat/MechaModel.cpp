@@ -175,10 +175,11 @@ float BuildTubePod(SceneObject& recoil, const WeaponLook& gun, float s) {
         const float y = (tube < 2 ? -1.0f : 1.0f) * pod.y * 0.23f;
         Round(recoil, {x, y, front + 0.01f * s}, {diameter * 1.35f, diameter * 1.35f, 0.04f * s}, gun.accent);
         Round(recoil, {x, y, front + 0.025f * s}, {diameter, diameter, 0.04f * s}, gun.barrel);
-        PartBuilder::Add(recoil, PartShape::Cone, {x, y, front + 0.06f * s},
-                         {diameter * 0.7f, diameter * 0.7f, 0.1f * s}, gun.body);
+        // The warheads peek out, so the kind reads from the side.
+        PartBuilder::Add(recoil, PartShape::Cone, {x, y, front + 0.12f * s},
+                         {diameter * 0.8f, diameter * 0.8f, 0.2f * s}, gun.accent);
     }
-    return front + 0.1f * s;
+    return front + 0.22f * s;
 }
 
 Veltra::ParticleSystem::Settings FlashOf(const WeaponLook& gun, float s) {
