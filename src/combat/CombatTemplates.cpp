@@ -126,11 +126,11 @@ void BuildShell(Veltra::SceneObject& look, const BulletLook& bullet) {
 Veltra::ParticleSystem::Settings SmokeTrail(float diameter) {
     Veltra::ParticleSystem::Settings trail;
     trail.burstCount = 0;
-    trail.emissionRate = 80.0f;
+    trail.emissionRate = 120.0f;
     trail.startSpeed = {0.1f, 0.5f};
     trail.emitVelocity = {0.0f, 0.0f, -1.0f};
-    trail.startSize = {diameter * 0.8f, diameter * 1.3f};
-    trail.endSizeScale = 3.0f;
+    trail.startSize = {diameter * 1.2f, diameter * 2.0f};
+    trail.endSizeScale = 3.5f;
     trail.startLifetime = {0.6f, 1.0f};
     trail.gravity = {0.0f, 0.6f, 0.0f};
     trail.drag = 1.5f;
