@@ -18,6 +18,7 @@
 #include "platform/window/Screen.h"
 #include "platform/window/WindowedRunner.h"
 
+#include "app/MechaShowroom.h"
 #include "app/TestWalls.h"
 #include "app/NoInternetView.h"
 #include "app/UiGallery.h"
@@ -175,6 +176,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     LevelScenes::RegisterAll(engine.GetScenes());
     UiGallery::Register(engine.GetScenes());
     NoInternetView::Register(engine.GetScenes());
+    MechaShowroom::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {
