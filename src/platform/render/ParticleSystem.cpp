@@ -97,7 +97,10 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Burst() {
     const Vector3 origin = GetTransform().Position();
-    particles_.reserve(particles_.size() + static_cast<std::size_t>(settings_.burstCount));
+    // Grown by doubling, not to the exact need: a burst over particles still in flight
+    // would otherwise grow the list by a few every time, allocating on shot after shot.
+    const std::size_t needed = particles_.size() + static_cast<std::size_t>(settings_.burstCount);
+    if (needed > particles_.capacity()) particles_.reserve(std::max(needed, particles_.capacity() * 2));
     for (int i = 0; i < settings_.burstCount; ++i) particles_.push_back(NewParticle(origin));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/math/MathMatchers.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
+#include "support/HeapAllocations.h"
 
 namespace Veltra {
 namespace {
@@ -188,6 +189,22 @@ TEST_F(ParticleSystemTest, SwitchingOffClearsTheParticlesAndAMoveWhileOffDrawsNo
     object.SetActive(true);
     system.Simulate(0.05f);
     for (const auto& particle : system.Particles()) EXPECT_NEAR(particle.position.x, 50.0f, 1.0f);
+}
+
+TEST_F(ParticleSystemTest, BurstsOverParticlesInFlightStopAllocatingOnceTheListHasGrown) {
+    settings.startLifetime = {0.1f, 1.0f};
+    system.SetSettings(settings);
+    const auto fight = [this] {
+        for (int shot = 0; shot < 200; ++shot) {
+            system.Play();
+            system.Simulate(0.07f);
+        }
+    };
+    fight();
+    ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted());
+    Testing::HeapAllocationCount count;
+    fight();
+    EXPECT_EQ(count.Count(), 0u);
 }
 
 TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameBurst) {
