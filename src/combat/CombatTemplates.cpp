@@ -127,15 +127,15 @@ Veltra::ParticleSystem::Settings SmokeTrail(float diameter) {
     Veltra::ParticleSystem::Settings trail;
     trail.burstCount = 0;
     trail.emissionRate = 120.0f;
-    trail.startSpeed = {0.1f, 0.5f};
+    trail.startSpeed = {0.2f, 0.9f};
     trail.emitVelocity = {0.0f, 0.0f, -1.0f};
-    trail.startSize = {diameter * 1.2f, diameter * 2.0f};
+    trail.startSize = {diameter * 1.0f, diameter * 2.4f};
     trail.endSizeScale = 3.5f;
     trail.startLifetime = {0.6f, 1.0f};
     trail.gravity = {0.0f, 0.6f, 0.0f};
     trail.drag = 1.5f;
-    trail.startColor = {0.95f, 0.92f, 0.86f, 0.75f};
-    trail.endColor = {0.55f, 0.55f, 0.58f, 0.0f};
+    trail.startColor = {0.86f, 0.85f, 0.82f, 0.55f};
+    trail.endColor = {0.6f, 0.6f, 0.62f, 0.0f};
     trail.playOnStart = true;
     return trail;
 }

@@ -118,7 +118,7 @@ WeaponLook Minigun() {
     look.flashCount = 10;
     look.flashSize = 0.14f;
     look.flashLife = 0.06f;
-    look.flashThrow = 5.0f;
+    look.flashThrow = 7.0f;
     look.flashStart = {1.0f, 0.95f, 0.6f, 1.0f};
     look.flashEnd = {1.0f, 0.5f, 0.1f, 0.0f};
     return look;
@@ -136,10 +136,10 @@ WeaponLook Cannon() {
     look.recoilDistance = 0.3f;
     look.recoilSeconds = 0.4f;
     look.ejectsSleeves = true;
-    look.flashCount = 22;
+    look.flashCount = 26;
     look.flashSize = 0.24f;
     look.flashLife = 0.12f;
-    look.flashThrow = 4.0f;
+    look.flashThrow = 6.0f;
     look.flashStart = {1.0f, 0.9f, 0.5f, 1.0f};
     look.flashEnd = {0.9f, 0.3f, 0.05f, 0.0f};
     return look;

@@ -117,6 +117,10 @@ SceneObject& BuildTorso(SceneObject& hips, const BodyLook& body, MechaPoser::Joi
     // A chest plate and a belly band in the trim colour break up the armour block.
     Box(torso, {0.0f, t.y * 0.62f, body.torsoForward + t.z * 0.5f}, {t.x * 0.6f, t.y * 0.4f, 0.06f}, body.trim);
     Box(torso, {0.0f, t.y * 0.12f, body.torsoForward}, {t.x * 1.02f, t.y * 0.1f, t.z * 1.02f}, body.trim);
+    // Side vents, what the side view sees of the chest.
+    for (float side : {-1.0f, 1.0f})
+        Box(torso, {side * t.x * 0.5f, t.y * 0.45f, body.torsoForward - t.z * 0.1f}, {0.05f, t.y * 0.3f, t.z * 0.45f},
+            body.frame);
     BuildHead(torso, body, joints);
     BuildPack(torso, body);
     joints.torso = torso;
@@ -185,12 +189,12 @@ float BuildTubePod(SceneObject& recoil, const WeaponLook& gun, float s) {
 Veltra::ParticleSystem::Settings FlashOf(const WeaponLook& gun, float s) {
     Veltra::ParticleSystem::Settings flash;
     flash.burstCount = gun.flashCount;
-    flash.startSpeed = {0.3f * s, 1.5f * s};
+    flash.startSpeed = {0.8f * s, 3.0f * s};
     flash.startSize = {gun.flashSize * s * 0.4f, gun.flashSize * s};
     flash.startLifetime = {gun.flashLife * 0.5f, gun.flashLife};
     flash.emitVelocity = {0.0f, 0.0f, gun.flashThrow * s};
     flash.gravity = Vector3::Zero();
-    flash.drag = 6.0f;
+    flash.drag = 10.0f;
     flash.endSizeScale = 1.6f;
     flash.startColor = gun.flashStart;
     flash.endColor = gun.flashEnd;
