@@ -129,7 +129,7 @@ void BuildTarget(Veltra::SceneObject& showroom, const Vector3& foot) {
                                     {0.22f, 0.68f, 0.34f, 1.0f}};
     for (int panel = 0; panel < TargetPanels; ++panel) {
         Veltra::SceneObject& block =
-            Block(showroom, "Target", foot + Vector3{0.0f, 0.5f + static_cast<float>(panel), 0.0f}, {0.5f, 0.96f, 1.2f},
+            Block(showroom, "Target", foot + Vector3{0.0f, 0.5f + static_cast<float>(panel), 0.0f}, {0.5f, 0.96f, 0.8f},
                   colors[panel % 4]);
         block.AddComponent<Veltra::BoxCollider>();
         block.SetLayer(PhysicsLayers::ActiveCube);
@@ -142,7 +142,7 @@ void AddLabel(Veltra::Scene& scene, const Vector3& at, const std::string& text) 
     plate.GetTransform().SetPosition(at);
     auto& canvas = plate.AddComponent<Veltra::Canvas>();
     canvas.SetWorldSpace(0.01f);
-    canvas.Root().SetSizeDelta({560.0f, 70.0f});
+    canvas.Root().SetSizeDelta({720.0f, 90.0f});
     Veltra::SceneObject& line = scene.CreateObject("Text");
     line.SetParent(&plate, false);
     auto& rect = line.AddComponent<Veltra::RectTransform>();
@@ -150,7 +150,7 @@ void AddLabel(Veltra::Scene& scene, const Vector3& at, const std::string& text) 
     rect.SetSizeDelta({0.0f, 0.0f});
     auto& label = line.AddComponent<Veltra::Text>();
     label.SetText(text);
-    label.SetFontSize(46.0f);
+    label.SetFontSize(62.0f);
     label.SetColor(Veltra::Color::White());
     label.SetAlignment({Veltra::HorizontalAlign::Center, Veltra::VerticalAlign::Middle});
     label.SetEffect(Veltra::Text::Effect::Shadow);
