@@ -18,6 +18,7 @@
 #include "platform/window/Screen.h"
 #include "platform/window/WindowedRunner.h"
 
+#include "app/MechaShowroom.h"
 #include "app/TestWalls.h"
 #include "app/AdsView.h"
 #include "app/DebugMenuView.h"
@@ -179,6 +180,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     NoInternetView::Register(engine.GetScenes());
     AdsView::Register(engine.GetScenes());
     DebugMenuView::Register(engine.GetScenes());
+    MechaShowroom::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {

@@ -1,6 +1,9 @@
 #pragma once
 // A pooled explosion effect: plays its particle system where a projectile arrived and goes
-// back to the object pool once the burst has had its time.
+// back to the object pool once the burst has had its time. An effect made of several bursts
+// (a fireball, its smoke, its sparks) lists the others as layers, played with the first.
+
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -15,6 +18,7 @@ public:
     // its particle system (its own object's when none is set).
     float totalPlayingTime = 1.0f;
     Veltra::Handle<Veltra::ParticleSystem> particles;
+    std::vector<Veltra::Handle<Veltra::ParticleSystem>> layers;
 
     void Play();
 

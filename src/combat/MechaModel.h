@@ -17,7 +17,9 @@ class MechaModel {
 public:
     MechaModel() = delete;
 
-    // Adds the model's parts as children of root, and its animator to root.
+    // Adds the model's parts as children of root, and to root its animator (playing
+    // MechaAnimation's controller; the rig's override is for the animation component to
+    // install) and the MechaPoser that moves the parts from it. The looks are MechaLook's.
     static MechaRig Build(Veltra::SceneObject& root, MechaType mechaType, WeaponType weaponType);
     // Every model carries a weapon on each arm. Most fire them in turn, shot by shot; this
     // says which fire both together, a pair one frame apart (the two-armed controller).

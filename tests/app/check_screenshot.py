@@ -2,9 +2,11 @@
 """Checks a screenshot of a test wall: a real picture, with the wall's colours where the
 camera puts the wall (the middle of the frame) and sky above it.
 
-Usage: check_screenshot.py FILE.png WIDTH HEIGHT [castle]
+Usage: check_screenshot.py FILE.png WIDTH HEIGHT [castle|mechas]
 With "castle" it checks the shipped Castle level instead: grey stone in the middle of
-the frame, and the red of its flags above it.
+the frame, and the red of its flags above it. With "mechas" it checks the Mechas
+showroom: each body's own armour colour in its column (small teal on the left, medium
+orange in the middle, large slate blue on the right), on all three tiers.
 Reads the PNG with zlib alone, so it needs nothing but python3. Exits 0 when the picture
 passes, 1 with the reasons when it does not.
 """
@@ -98,6 +100,8 @@ def main():
             problems.append(f"the picture is nearly blank ({len(distinct)} distinct colours)")
         if len(sys.argv) > 4 and sys.argv[4] == "castle":
             check_castle(rows, width, height, problems)
+        elif len(sys.argv) > 4 and sys.argv[4] == "mechas":
+            check_mechas(rows, width, height, problems)
         else:
             check_test_wall(rows, width, height, problems)
     for problem in problems:
@@ -128,6 +132,31 @@ def check_test_wall(rows, width, height, problems):
     if top.get("sky", 0.0) < 0.5:
         problems.append(f"there is no sky above the wall (sky covers {top.get('sky', 0.0):.0%} of the top)")
     print("middle of the frame: " + ", ".join(f"{k} {v:.0%}" for k, v in sorted(middle.items())))
+
+
+# The three bodies' armour, lit or in shade; apart from the wall colours and the sky.
+def armour_of(r, g, b):
+    if g > 90 and r < 0.5 * g and 0.75 * g < b < 1.1 * g:
+        return "teal"
+    if r > 140 and 0.42 * r < g < 0.68 * r and b < 0.35 * r:
+        return "orange"
+    if 70 < b < 190 and r < 130 and b > 1.3 * r and b > 1.2 * g and r > 0.45 * b:
+        return "slate"
+    return "other"
+
+
+def check_mechas(rows, width, height, problems):
+    found = []
+    for column, armour in enumerate(("teal", "orange", "slate")):
+        for tier in range(3):
+            x0, x1 = column * width // 3, (column + 1) * width // 3
+            y0, y1 = tier * height // 3, (tier + 1) * height // 3
+            pixels = sum(1 for y in range(y0, y1, 2) for x in range(x0, x1, 2) if armour_of(*rows[y][x]) == armour)
+            share_seen = pixels / (((x1 - x0) // 2) * ((y1 - y0) // 2))
+            found.append(f"{armour} {share_seen:.1%}")
+            if share_seen < 0.002:
+                problems.append(f"no {armour} mecha in column {column + 1}, tier {tier + 1} ({share_seen:.2%})")
+    print("mechas: " + ", ".join(found))
 
 
 if __name__ == "__main__":

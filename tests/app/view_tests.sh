@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `ferrox view` on a machine without a screen: a screenshot of a test wall under a virtual
-# display (xvfb-run), checked for the wall's colours; the interface gallery at two window
-# sizes, checked for its buttons, label and radial fill; and the clear refusals.
+# display (xvfb-run), checked for the wall's colours; the mecha showroom, checked for the
+# three bodies' colours; the interface gallery at two window sizes, checked for its
+# buttons, label and radial fill; and the clear refusals.
 # Usage: view_tests.sh PATH_TO_FERROX
 set -u
 ferrox=$1
@@ -36,6 +37,10 @@ castle="$work/castle.png"
 expect "a shipped level is drawn"            0 "wrote $castle" -- \
     on_virtual_display "$ferrox" --data-dir "$work/data" view Castle --screenshot "$castle" --frames 5
 expect "the castle's stone and flags show"   0 'stone' -- python3 "$here/check_screenshot.py" "$castle" 1280 720 castle
+mechas="$work/mechas.png"
+expect "the mecha showroom is drawn"         0 "wrote $mechas" -- \
+    on_virtual_display "$ferrox" --data-dir "$work/data" view Mechas --screenshot "$mechas" --frames 30
+expect "each body shows its colour"          0 'mechas:' -- python3 "$here/check_screenshot.py" "$mechas" 1280 720 mechas
 for size in 1280x720 1920x1080; do
     gallery="$work/gallery-$size.png"
     expect "the interface gallery is drawn at $size" 0 "wrote $gallery" -- \

@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -25,11 +26,20 @@ void ParticleSystem::SetSettings(const Settings& settings) {
     settings_.startSpeed = Checked(settings.startSpeed);
     settings_.startSize = Checked(settings.startSize);
     settings_.startLifetime = Checked(settings.startLifetime);
+    settings_.emissionRate = std::max(settings.emissionRate, 0.0f);
+    settings_.endSizeScale = std::max(settings.endSizeScale, 0.0f);
+    settings_.drag = std::max(settings.drag, 0.0f);
 }
 
-void ParticleSystem::OnEnable() { RenderRegistry::Add(*this); }
+void ParticleSystem::OnEnable() {
+    hasEmitPosition_ = false;
+    RenderRegistry::Add(*this);
+}
 
-void ParticleSystem::OnDisable() { RenderRegistry::Remove(*this); }
+void ParticleSystem::OnDisable() {
+    RenderRegistry::Remove(*this);
+    particles_.clear();
+}
 
 void ParticleSystem::Awake() {
     // Its own sequence, seeded from the engine's: how many particles a burst has
@@ -44,8 +54,9 @@ void ParticleSystem::Start() {
 void ParticleSystem::Play() {
     emitting_ = true;
     sinceBurst_ = 0.0f;
+    emissionDebt_ = 0.0f;
     Burst();
-    if (!settings_.looping) emitting_ = false;
+    if (!settings_.looping && settings_.emissionRate <= 0.0f) emitting_ = false;
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -58,17 +69,25 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
     return Color::Lerp(settings_.startColor, settings_.endColor, t);
 }
 
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    const float t = particle.lifetime > 0.0f ? std::min(particle.age / particle.lifetime, 1.0f) : 1.0f;
+    return particle.size * (1.0f + (settings_.endSizeScale - 1.0f) * t);
+}
+
 void ParticleSystem::Update() { Simulate(Engine::Current().GetTime().DeltaTime()); }
 
 void ParticleSystem::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;
+    // Worked out once for the frame rather than once per particle.
+    const float kept = settings_.drag > 0.0f ? std::exp(-settings_.drag * seconds) : 1.0f;
     for (Particle& particle : particles_) {
-        particle.velocity += settings_.gravity * seconds;
+        particle.velocity = particle.velocity * kept + settings_.gravity * seconds;
         particle.position += particle.velocity * seconds;
         particle.age += seconds;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (!emitting_ || settings_.duration <= 0.0f) return;
+    if (emitting_) Emit(seconds);
+    if (!emitting_ || !settings_.looping || settings_.duration <= 0.0f) return;
     sinceBurst_ += seconds;
     if (sinceBurst_ >= settings_.duration) {
         sinceBurst_ -= settings_.duration;
@@ -78,15 +97,38 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Burst() {
     const Vector3 origin = GetTransform().Position();
-    particles_.reserve(particles_.size() + static_cast<std::size_t>(settings_.burstCount));
-    for (int i = 0; i < settings_.burstCount; ++i) {
-        Particle particle;
-        particle.position = origin;
-        particle.velocity = random_.OnUnitSphere() * Draw(settings_.startSpeed);
-        particle.size = Draw(settings_.startSize);
-        particle.lifetime = Draw(settings_.startLifetime);
-        particles_.push_back(particle);
+    // Grown by doubling, not to the exact need: a burst over particles still in flight
+    // would otherwise grow the list by a few every time, allocating on shot after shot.
+    const std::size_t needed = particles_.size() + static_cast<std::size_t>(settings_.burstCount);
+    if (needed > particles_.capacity()) particles_.reserve(std::max(needed, particles_.capacity() * 2));
+    for (int i = 0; i < settings_.burstCount; ++i) particles_.push_back(NewParticle(origin));
+}
+
+void ParticleSystem::Emit(float seconds) {
+    if (settings_.emissionRate <= 0.0f) return;
+    const Vector3 here = GetTransform().Position();
+    const Vector3 from = hasEmitPosition_ ? lastEmitPosition_ : here;
+    lastEmitPosition_ = here;
+    hasEmitPosition_ = true;
+    emissionDebt_ += settings_.emissionRate * seconds;
+    const int count = static_cast<int>(emissionDebt_);
+    emissionDebt_ -= static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        // Evenly along the way, so a fast object leaves a line rather than clumps.
+        const float t = (static_cast<float>(i) + 1.0f) / static_cast<float>(count);
+        particles_.push_back(NewParticle(Vector3::LerpUnclamped(from, here, t)));
     }
+}
+
+ParticleSystem::Particle ParticleSystem::NewParticle(const Vector3& position) {
+    Particle particle;
+    particle.position = position;
+    particle.velocity = random_.OnUnitSphere() * Draw(settings_.startSpeed);
+    if (settings_.emitVelocity != Vector3::Zero())
+        particle.velocity += GetTransform().TransformDirection(settings_.emitVelocity);
+    particle.size = Draw(settings_.startSize);
+    particle.lifetime = Draw(settings_.startLifetime);
+    return particle;
 }
 
 float ParticleSystem::Draw(Range range) { return random_.Range(range.min, range.max); }

@@ -5,8 +5,15 @@
 // flying off in a random direction at a random start speed, with a random size
 // and lifetime, pulled by gravity, its colour going from startColor to endColor
 // over its life. A looping system bursts again every duration seconds until
-// Stop(). The simulation is game data and runs headless as well; the renderer
-// draws each particle as a small cube.
+// Stop(). A system with an emission rate also sheds particles steadily while it
+// plays (until Stop(), looping or not), spread along the way its object moved since the last frame: the smoke
+// trail of something in flight. The simulation is game data and runs headless as
+// well; the renderer draws each particle as a small cube of its size now.
+//
+// Particles live in world space: once out, they stay where they were thrown,
+// whatever the object does. Switching the object off clears them, so a pooled
+// effect comes back clean. Once the particle list has grown to what an effect
+// needs, playing it again allocates nothing.
 
 #include <cstdint>
 #include <vector>
@@ -36,6 +43,17 @@ public:
         Vector3 gravity{0.0f, -9.81f, 0.0f};
         Color startColor = Color::White();
         Color endColor = Color::White().WithAlpha(0.0f);
+        // A velocity every particle starts with on top of its random one, in the
+        // object's own axes: (0, 0, 6) throws a burst forward, out of a muzzle.
+        Vector3 emitVelocity{0.0f, 0.0f, 0.0f};
+        // Particles a second shed along the object's path while it plays.
+        float emissionRate = 0.0f;
+        // Each particle's size at its death, as a multiple of its start size:
+        // above 1 smoke billows, below 1 sparks burn down.
+        float endSizeScale = 1.0f;
+        // The share of its speed a particle loses each second (0 none), so a
+        // fireball bursts out and then hangs.
+        float drag = 0.0f;
         bool looping = false;
         // Plays by itself before its first frame, whatever was set after it was added.
         bool playOnStart = false;
@@ -66,6 +84,8 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
     // The particle's colour now, from startColor at birth to endColor at death.
     Color ColorOf(const Particle& particle) const;
+    // The particle's size now, from its start size to endSizeScale times it.
+    float SizeOf(const Particle& particle) const;
 
     // Advances the simulation by seconds of game time; Update does it each frame.
     void Simulate(float seconds);
@@ -78,6 +98,8 @@ public:
 
 private:
     void Burst();
+    void Emit(float seconds);
+    Particle NewParticle(const Vector3& position);
     float Draw(Range range);
 
     Settings settings_;
@@ -85,6 +107,12 @@ private:
     Random random_;
     // Game time since the last burst.
     float sinceBurst_ = 0.0f;
+    // Particles owed to the emission rate, and where the object was when they
+    // were last paid; none after a switch-on, so a pooled object moved while off
+    // draws no trail from its old place.
+    float emissionDebt_ = 0.0f;
+    Vector3 lastEmitPosition_;
+    bool hasEmitPosition_ = false;
     bool emitting_ = false;
 };
 

@@ -21,6 +21,15 @@ public:
     static std::shared_ptr<Mesh> Cube();
     // A fresh cube, shared with no one.
     static std::shared_ptr<Mesh> NewCube();
+
+    // Round shapes for barrels, tubes and rocket bodies, unit-sized like the cube and shared
+    // the same way. Their axis is local z, from -0.5 to 0.5, so a part stretched along its
+    // forward (a barrel, a projectile) needs no turn. The side is smooth, the caps flat.
+    //
+    // A cylinder of diameter 1: 16 sides, "Cylinder".
+    static std::shared_ptr<Mesh> Cylinder();
+    // A cone of base diameter 1 at z = -0.5 and its tip at z = 0.5: 16 sides, "Cone".
+    static std::shared_ptr<Mesh> Cone();
 };
 
 }  // namespace Veltra

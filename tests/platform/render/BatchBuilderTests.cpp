@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/math/MathMatchers.h"
+#include "platform/render/ChunkCoverage.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
-#include "platform/render/ChunkCoverage.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/gl/BatchBuilder.h"
 #include "support/EngineFixture.h"
@@ -148,6 +148,18 @@ TEST_F(BatchBuilderTest, WhatCannotBeDrawnIsLeftOut) {
     Build();
     EXPECT_TRUE(builder.Batches().empty());
     EXPECT_TRUE(builder.Instances().empty());
+}
+
+TEST_F(BatchBuilderTest, GroupsAddedOneBuildAfterAnotherAreAllFoundAgain) {
+    // Each build brings a new mesh, so the groups grow while the earlier ones are looked up.
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (int i = 0; i < 40; ++i) {
+        meshes.push_back(Primitives::NewCube());
+        AddRenderer(meshes.back(), {Opaque(Color::Red())}, {float(i), 0, 10});
+        Build();
+    }
+    Build();
+    EXPECT_EQ(builder.Batches().size(), 40u);
 }
 
 TEST_F(BatchBuilderTest, ParticlesAreSmallCubesOfTheirColourNow) {
@@ -327,14 +339,16 @@ TEST_P(LeavingTest, ACubeThatLeavesTheWallLeavesAHoleAndIsAnInstance) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeavingTest,
     ::testing::Values(
-        LeavingCase{"KnockedLoose", [](MeshRenderer& cube) { cube.GetTransform().Translate({0.3f, -0.7f, -1.2f}); },
+        LeavingCase{"KnockedLoose",
+                    [](MeshRenderer& cube) {
+                        cube.GetTransform().Translate({0.3f, -0.7f, -1.2f});
+                    },
                     true},
         LeavingCase{"TiltedInPlace",
                     [](MeshRenderer& cube) { cube.GetTransform().SetRotation(Quaternion::Euler(0, 0, 12)); }, true},
         LeavingCase{"Recoloured", [](MeshRenderer& cube) { cube.Material()->SetColor(Color::Green()); }, true},
         LeavingCase{"SwitchedOff", [](MeshRenderer& cube) { cube.GetSceneObject().SetActive(false); }, false},
-        LeavingCase{"Destroyed", [](MeshRenderer& cube) { Object::DestroyImmediate(cube.GetSceneObject()); },
-                    false}),
+        LeavingCase{"Destroyed", [](MeshRenderer& cube) { Object::DestroyImmediate(cube.GetSceneObject()); }, false}),
     [](const ::testing::TestParamInfo<LeavingCase>& param) { return param.param.name; });
 
 TEST_F(MergingTest, ACubeBackInItsPlaceRejoinsOnceItHasStoodStill) {

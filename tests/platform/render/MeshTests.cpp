@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -108,6 +109,41 @@ TEST(CubePrimitiveTest, CubeIsOneSharedMeshWhileNewCubeIsAPrivateCopy) {
     EXPECT_EQ(Primitives::Cube()->Bounds().size, Vector3::One());
     EXPECT_EQ(Primitives::Cube()->Vertices()[0], Primitives::NewCube()->Vertices()[0]);
 }
+
+// ---- Round shapes --------------------------------------------------------------------
+
+struct RoundCase {
+    const char* name;
+    std::shared_ptr<Mesh> (*make)();
+};
+
+class RoundPrimitiveTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundPrimitiveTest, IsAUnitShapeAlongZWhoseTrianglesFaceTheirNormalsOutwards) {
+    const std::shared_ptr<Mesh> mesh = GetParam().make();
+    EXPECT_EQ(mesh->Name(), GetParam().name);
+    EXPECT_EQ(mesh, GetParam().make()) << "one shared mesh";
+    EXPECT_THAT(mesh->Bounds().Min(), IsNearVector(Vector3{-0.5f, -0.5f, -0.5f}, 1e-5f));
+    EXPECT_THAT(mesh->Bounds().Max(), IsNearVector(Vector3{0.5f, 0.5f, 0.5f}, 1e-5f));
+    const auto& indices = mesh->GetIndices(0);
+    ASSERT_FALSE(indices.empty());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3& a = mesh->Vertices()[indices[i]];
+        const Vector3 face = Vector3::Cross(mesh->Vertices()[indices[i + 1]] - a, mesh->Vertices()[indices[i + 2]] - a);
+        // Smooth sides: a corner's normal is the average of its faces, never turned away.
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            EXPECT_GT(Vector3::Dot(face.Normalized(), mesh->Normals()[indices[i + corner]]), 0.9f)
+                << "triangle " << i / 3;
+        // Outwards: from the axis towards the triangle, or from the middle towards a cap.
+        const Vector3 centroid = (a + mesh->Vertices()[indices[i + 1]] + mesh->Vertices()[indices[i + 2]]) / 3.0f;
+        EXPECT_GT(Vector3::Dot(face, centroid), 0.0f) << "triangle " << i / 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RoundPrimitiveTest,
+                         ::testing::Values(RoundCase{"Cylinder", &Primitives::Cylinder},
+                                           RoundCase{"Cone", &Primitives::Cone}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- Bounds and normals --------------------------------------------------------------
 

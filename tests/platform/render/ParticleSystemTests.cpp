@@ -1,12 +1,15 @@
 // Particle bursts on game time: how many, where they go, how their colour runs
 // over their life, looping and stopping.
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/math/MathMatchers.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
+#include "support/HeapAllocations.h"
 
 namespace Veltra {
 namespace {
@@ -132,6 +135,76 @@ TEST_F(ParticleSystemTest, PlayOnStartBurstsBeforeTheFirstFrameWithTheSettingsGi
     EXPECT_TRUE(system.Particles().empty());
     Step();
     EXPECT_EQ(system.Particles().size(), 30u);
+}
+
+TEST_F(ParticleSystemTest, AThrowAddsAVelocityInTheObjectsOwnAxes) {
+    settings.startSpeed = {0.0f, 0.0f};
+    settings.emitVelocity = {0.0f, 0.0f, 6.0f};
+    system.SetSettings(settings);
+    object.GetTransform().SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    system.Play();
+    EXPECT_THAT(system.Particles()[0].velocity, Testing::IsNearVector(Vector3{6.0f, 0.0f, 0.0f}, 1e-4f));
+}
+
+TEST_F(ParticleSystemTest, SizeRunsToItsEndScaleAndDragSlowsParticles) {
+    settings.endSizeScale = 3.0f;
+    settings.drag = 2.0f;
+    system.SetSettings(settings);
+    system.Play();
+    const auto start = system.Particles()[0];
+    system.Simulate(0.5f);
+    const auto& half = system.Particles()[0];
+    EXPECT_NEAR(system.SizeOf(half), start.size * 2.0f, 1e-4f);
+    EXPECT_NEAR(half.velocity.Magnitude(), start.velocity.Magnitude() * std::exp(-1.0f), 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, AnEmitterShedsItsRateAlongThePathUntilStopped) {
+    settings.burstCount = 0;
+    settings.emissionRate = 100.0f;
+    settings.startSpeed = {0.0f, 0.0f};
+    settings.startLifetime = {5.0f, 5.0f};
+    system.SetSettings(settings);
+    system.Play();
+    system.Simulate(0.1f);
+    object.GetTransform().SetPosition({11.0f, 2.0f, 3.0f});
+    system.Simulate(0.1f);
+    ASSERT_EQ(system.Particles().size(), 20u);
+    for (std::size_t i = 10; i < 20; ++i) {
+        EXPECT_NEAR(system.Particles()[i].position.x, 1.0f + static_cast<float>(i - 9), 1e-3f) << "spread evenly";
+    }
+    system.Stop();
+    system.Simulate(0.5f);
+    EXPECT_EQ(system.Particles().size(), 20u);
+}
+
+TEST_F(ParticleSystemTest, SwitchingOffClearsTheParticlesAndAMoveWhileOffDrawsNoTrail) {
+    settings.emissionRate = 100.0f;
+    settings.startLifetime = {5.0f, 5.0f};
+    system.SetSettings(settings);
+    system.Play();
+    system.Simulate(0.1f);
+    object.SetActive(false);
+    EXPECT_TRUE(system.Particles().empty());
+    object.GetTransform().SetPosition({50.0f, 0.0f, 0.0f});
+    object.SetActive(true);
+    system.Simulate(0.05f);
+    for (const auto& particle : system.Particles()) EXPECT_NEAR(particle.position.x, 50.0f, 1.0f);
+}
+
+TEST_F(ParticleSystemTest, BurstsOverParticlesInFlightStopAllocatingOnceTheListHasGrown) {
+    settings.startLifetime = {0.1f, 1.0f};
+    system.SetSettings(settings);
+    const auto fight = [this] {
+        for (int shot = 0; shot < 200; ++shot) {
+            system.Play();
+            system.Simulate(0.07f);
+        }
+    };
+    fight();
+    ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted());
+    Testing::HeapAllocationCount count;
+    fight();
+    EXPECT_EQ(count.Count(), 0u);
 }
 
 TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameBurst) {

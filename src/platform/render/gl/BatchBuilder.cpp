@@ -149,7 +149,7 @@ void BatchBuilder::AddParticles(const ParticleSystem& system, const std::shared_
     const bool transparent = settings.startColor.a < 1.0f || settings.endColor.a < 1.0f;
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         const Matrix4x4 model =
-            Matrix4x4::TRS(particle.position, Quaternion::Identity(), Vector3::One() * particle.size);
+            Matrix4x4::TRS(particle.position, Quaternion::Identity(), Vector3::One() * system.SizeOf(particle));
         AddItem(mesh, 0, particleShader_, &system, transparent, {model, system.ColorOf(particle)});
     }
 }

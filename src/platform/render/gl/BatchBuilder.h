@@ -30,6 +30,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -169,7 +170,9 @@ private:
     Vector3 eye_;
     Vector3 forward_{0.0f, 0.0f, 1.0f};
     std::vector<CachedRenderer> cache_;
-    std::vector<OpaqueGroup> groups_;
+    // A deque, so that adding a group never moves the others: the index's keys point at
+    // the groups' own shader names.
+    std::deque<OpaqueGroup> groups_;
     std::unordered_map<Key, std::uint32_t, KeyHash> groupIndex_;
     std::array<RecentGroup, 8> recent_{};
     std::size_t nextRecent_ = 0;
