@@ -2,11 +2,13 @@
 
 #include "combat/CombatTemplates.h"
 #include "destruction/DestructionTemplates.h"
+#include "destruction/MoneyTemplates.h"
 
 namespace Ferrox {
 
 void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     DestructionTemplates::Register(templates);
+    MoneyTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
 }
 
