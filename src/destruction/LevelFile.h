@@ -41,7 +41,7 @@ struct LevelFile {
     std::optional<LevelVector> spawnPoint;
     // The point of the wall the crosshair starts on; none: the wall's centre.
     std::optional<LevelVector> crosshair;
-    // None: the wall's lower-left and upper-right corners and the spawn point.
+    // None: the wall's lower-left and upper-right corners, the spawn point and the holes.
     std::vector<LevelCameraTarget> cameraTargets;
     LevelFloor floor;
     // The level teaches (it has the tutorial).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "destruction/CameraTargetPoint.h"
@@ -57,16 +58,16 @@ std::shared_ptr<Veltra::Material> Plain(const char* name, const Veltra::Color& c
     return std::make_shared<Veltra::Material>(name, color);
 }
 
-// A solid box from its centre and size, drawn and colliding.
+// A box from its centre and size, drawn, and colliding unless it is only for the eye.
 Veltra::SceneObject& Box(Veltra::Scene& scene, const char* name, Veltra::SceneObject& parent, const Vector3& centre,
-                         const Vector3& size, const std::shared_ptr<Veltra::Material>& material) {
+                         const Vector3& size, const std::shared_ptr<Veltra::Material>& material, bool collides = true) {
     Veltra::SceneObject& box = scene.CreateObject(name);
     box.SetParent(&parent, false);
     box.GetTransform().SetPosition(centre);
     box.GetTransform().SetLocalScale(size);
     box.AddComponent<Veltra::MeshFilter>().SetSharedMesh(Veltra::Primitives::Cube());
     box.AddComponent<Veltra::MeshRenderer>().SetSharedMaterial(material);
-    box.AddComponent<Veltra::BoxCollider>();
+    if (collides) box.AddComponent<Veltra::BoxCollider>();
     return box;
 }
 
@@ -122,12 +123,14 @@ private:
         Veltra::SceneObject& root = scene_.CreateObject(LevelStage::HolesName);
         root.AddComponent<CubeHoleManager>().cubeCost = file_.cubeCost;
         const auto pit = Plain("Pit", {0.12f, 0.11f, 0.13f, 1.0f});
-        for (const LevelHole& hole : file_.holes) BuildHole(root, hole, pit);
+        const auto rim = Plain("HoleRim", {0.95f, 0.72f, 0.12f, 1.0f});
+        for (const LevelHole& hole : file_.holes) BuildHole(root, hole, pit, rim);
     }
 
     // The pit: four walls and a bottom under the opening, so that money lands where it
     // shows; the trigger fills the band just under the floor.
-    void BuildHole(Veltra::SceneObject& root, const LevelHole& hole, const std::shared_ptr<Veltra::Material>& pit) {
+    void BuildHole(Veltra::SceneObject& root, const LevelHole& hole, const std::shared_ptr<Veltra::Material>& pit,
+                   const std::shared_ptr<Veltra::Material>& rim) {
         constexpr float Wall = 0.5f;
         const float underside = floorTop_ - LevelStage::FloorThickness;
         const float bottom = underside - LevelStage::PitDepth;
@@ -151,6 +154,15 @@ private:
         Box(scene_, "PitWall", object, {x + (w + Wall) * 0.5f, wallY, z}, {Wall, wallHeight, d}, pit);
         Box(scene_, "PitWall", object, {x, wallY, z - (d + Wall) * 0.5f}, {w + 2.0f * Wall, wallHeight, Wall}, pit);
         Box(scene_, "PitWall", object, {x, wallY, z + (d + Wall) * 0.5f}, {w + 2.0f * Wall, wallHeight, Wall}, pit);
+        // A painted frame on the floor round the opening, so the hole shows from the side:
+        // drawn only, not in the way of a cube rolling in.
+        constexpr float Rim = 0.4f;
+        constexpr float Paint = 0.04f;
+        const float rimY = floorTop_ + Paint * 0.5f;
+        Box(scene_, "HoleRim", object, {x - (w + Rim) * 0.5f, rimY, z}, {Rim, Paint, d + 2.0f * Rim}, rim, false);
+        Box(scene_, "HoleRim", object, {x + (w + Rim) * 0.5f, rimY, z}, {Rim, Paint, d + 2.0f * Rim}, rim, false);
+        Box(scene_, "HoleRim", object, {x, rimY, z - (d + Rim) * 0.5f}, {w, Paint, Rim}, rim, false);
+        Box(scene_, "HoleRim", object, {x, rimY, z + (d + Rim) * 0.5f}, {w, Paint, Rim}, rim, false);
     }
 
     void Point(const char* name, const Vector3& position) {
@@ -164,10 +176,22 @@ private:
                 Target(root, target.position.ToVector3(), target.weight, target.radius);
             return;
         }
-        Target(root, {extent_.minX - 0.5f, floorTop_, 0.0f}, 1.0f, 2.0f);
-        Target(root, {extent_.maxX + 0.5f, extent_.maxY + 0.5f, 0.0f}, 1.0f, 2.0f);
-        // Room for the mecha.
-        Target(root, spawn_ + Vector3{0.0f, 2.0f, 0.0f}, 1.0f, 4.0f);
+        // Kept in view with no pull of their own (weight 0): the wall's corners, the room
+        // for the mecha and each hole (where the money goes matters to the aim) ...
+        std::vector<std::pair<Vector3, float>> frame{{{extent_.minX - 0.5f, floorTop_, 0.0f}, 1.0f},
+                                                     {{extent_.maxX + 0.5f, extent_.maxY + 0.5f, 0.0f}, 1.0f},
+                                                     {spawn_ + Vector3{0.0f, 2.0f, 0.0f}, 4.0f}};
+        for (const LevelHole& hole : file_.holes)
+            frame.push_back({{hole.position.x, floorTop_, 0.0f}, std::max(hole.size.x, 2.0f) * 0.5f + 1.0f});
+        Vector3 low = frame.front().first;
+        Vector3 high = low;
+        for (const auto& [position, radius] : frame) {
+            Target(root, position, 0.0f, radius);
+            low = {std::min(low.x, position.x - radius), std::min(low.y, position.y - radius), 0.0f};
+            high = {std::max(high.x, position.x + radius), std::max(high.y, position.y + radius), 0.0f};
+        }
+        // ... and the middle of all of them, the one pull, so the stage is centred as a whole.
+        Target(root, (low + high) * 0.5f, 1.0f, 0.0f);
     }
 
     void Target(Veltra::SceneObject& root, const Vector3& position, float weight, float radius) {

@@ -3,7 +3,8 @@
 // on, with an opening over each hole; the holes (a pit under each opening with a trigger
 // that swallows the cubes falling in) and their manager; the spawn point where the mecha
 // will stand, to the wall's left and unrotated (the mecha's loader turns the mecha); the
-// point the crosshair starts on; and the targets the camera rig frames.
+// point the crosshair starts on; and the targets the camera rig frames (unless the file
+// names them: the wall's corners, the mecha's room and every hole).
 //
 // The wall's lowest cubes rest on the floor's top face. The floor reaches floor.margin
 // beyond the wall on the left and right (further where a hole or the spawn point lies

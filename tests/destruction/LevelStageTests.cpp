@@ -122,7 +122,8 @@ TEST_P(LevelStageOfAWallTest, TheFloorThePointsAndTheTargetsStandWhereTheWallsSi
     EXPECT_EQ(spawn.GetTransform().Position(), c.spawnPoint);
     EXPECT_EQ(spawn.GetTransform().Rotation(), Veltra::Quaternion::Identity());
     EXPECT_EQ(Root(scene, LevelStage::CrosshairPointName).GetTransform().Position(), c.crosshair);
-    EXPECT_EQ(Root(scene, LevelStage::CameraTargetsName).ChildCount(), 3u) << "the wall's two corners and the mecha";
+    EXPECT_EQ(Root(scene, LevelStage::CameraTargetsName).ChildCount(), 4u)
+        << "the wall's two corners, the mecha and the middle of them";
     EXPECT_EQ(Root(scene, LevelStage::HolesName).ChildCount(), 0u);
 }
 
