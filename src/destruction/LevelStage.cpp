@@ -182,16 +182,18 @@ private:
                                                      {{extent_.maxX + 0.5f, extent_.maxY + 0.5f, 0.0f}, 1.0f},
                                                      {spawn_ + Vector3{0.0f, 2.0f, 0.0f}, 4.0f}};
         for (const LevelHole& hole : file_.holes)
-            frame.push_back({{hole.position.x, floorTop_, 0.0f}, std::max(hole.size.x, 2.0f) * 0.5f + 1.0f});
-        Vector3 low = frame.front().first;
-        Vector3 high = low;
+            frame.push_back(
+                {{hole.position.x, floorTop_, hole.position.z}, std::max(hole.size.x, hole.size.z) * 0.5f + 1.0f});
+        float low = frame.front().first.x;
+        float high = low;
         for (const auto& [position, radius] : frame) {
             Target(root, position, 0.0f, radius);
-            low = {std::min(low.x, position.x - radius), std::min(low.y, position.y - radius), 0.0f};
-            high = {std::max(high.x, position.x + radius), std::max(high.y, position.y + radius), 0.0f};
+            low = std::min(low, position.x - radius);
+            high = std::max(high, position.x + radius);
         }
-        // ... and the middle of all of them, the one pull, so the stage is centred as a whole.
-        Target(root, (low + high) * 0.5f, 1.0f, 0.0f);
+        // ... and one pull: across, the middle of all of them, so the stage is centred as a
+        // whole; up, the wall's middle, so the wall and not the floor fills the view.
+        Target(root, {(low + high) * 0.5f, (extent_.minY + extent_.maxY) * 0.5f, 0.0f}, 1.0f, 0.0f);
     }
 
     void Target(Veltra::SceneObject& root, const Vector3& position, float weight, float radius) {

@@ -176,5 +176,26 @@ TEST_P(ShippedLevelTest, LoadsAsAPlayableSceneOfWallFloorHolesAndPoints) {
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(LevelScenes::Levels),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.scene); });
 
+TEST(ShippedLevelsTest, TheFirstLevelTeachesAndTheLevelsGrow) {
+    std::size_t previous = 0;
+    std::size_t largest = 0;
+    for (const LevelScenes::Level& level : LevelScenes::Levels) {
+        const std::optional<Veltra::Texture2D> image =
+            Veltra::Texture2D::LoadPng(Veltra::Resources::PathOf(std::string(level.file), ".png"));
+        ASSERT_TRUE(image) << level.file;
+        const std::size_t pixels = static_cast<std::size_t>(image->Width()) * static_cast<std::size_t>(image->Height());
+        EXPECT_GE(pixels, previous) << level.scene << " is smaller than the level before";
+        previous = pixels;
+        largest = std::max(largest, static_cast<std::size_t>(std::max(image->Width(), image->Height())));
+    }
+    EXPECT_GE(largest, 128u);
+    std::string error;
+    const std::optional<std::string> first = Veltra::Resources::LoadText(LevelScenes::Levels.front().file);
+    ASSERT_TRUE(first);
+    const std::optional<LevelFile> file = LevelFile::FromText(*first, error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_TRUE(file->isTutorial);
+}
+
 }  // namespace
 }  // namespace Ferrox::Testing
