@@ -492,7 +492,7 @@ def galleon():
 # In play order. Holes are placed where cubes fall: right of the wall (shots push cubes
 # that way), under overhangs and between legs; never under the wall's bottom row. x is
 # the opening's centre in world units, the picture being centred on x = 0.
-HOLE_LOOK = {"maxMoneyObjects": 20, "popScale": 3, "popupDuration": 1.2, "randomScale": 0.2, "randomPopupOffset": 1.5}
+HOLE_LOOK = {"maxMoneyObjects": 20, "popScale": 4, "popupDuration": 1.2, "randomScale": 0.2, "randomPopupOffset": 1.5}
 
 LEVELS = [
     # scene, file, picture, health, cube cost, holes (x, width, depth), extra
