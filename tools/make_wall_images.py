@@ -309,10 +309,10 @@ def lighthouse():
     rect(img, 31, 3, 33, 6, (50, 50, 55, 255))
     polygon(img, [(26, 15), (2, 10), (2, 22), (26, 19)], (255, 240, 170, 255))   # beams
     polygon(img, [(38, 15), (62, 10), (62, 22), (38, 19)], (255, 240, 170, 255))
-    for gx, gy in ((8, 34), (50, 40), (14, 46)):                 # gulls
-        line(img, gx, gy, gx + 2, gy + 1, white)
-        line(img, gx + 2, gy + 1, gx + 4, gy, white)
     outline(img, (40, 35, 45, 255))
+    for gx, gy in ((6, 34), (50, 40), (12, 46)):                 # gulls, dark against the sky
+        for dx, dy in ((0, 0), (1, 0), (2, 1), (3, 2), (4, 1), (5, 0), (6, 0), (3, 1)):
+            img[gy + dy][gx + dx] = (55, 55, 65, 255)
     for x in range(w):
         if img[h - 1][x] == (40, 35, 45, 255):
             img[h - 1][x] = CLEAR
