@@ -2,12 +2,14 @@
 
 #include "combat/CombatTemplates.h"
 #include "destruction/DestructionTemplates.h"
+#include "destruction/MoneyTemplates.h"
 #include "services/NoInternetWindow.h"
 
 namespace Ferrox {
 
 void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     DestructionTemplates::Register(templates);
+    MoneyTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
     NoInternetWindow::Register(templates);
 }
