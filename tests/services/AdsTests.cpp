@@ -29,7 +29,7 @@ using Veltra::AdStandInSettings;
 using Veltra::LogType;
 using Veltra::Testing::LogCapture;
 
-constexpr const char* Key = "secret-sdk-key-1234";
+constexpr const char* AdsSdkKey = "secret-sdk-key-1234";
 
 class AdsTest : public ServicesFixture {
 protected:
@@ -43,7 +43,7 @@ protected:
         GetEngine().SetAds(std::move(sdk));
         SetMobile(true);
         MainScene().CreateObject("Analytics").AddComponent<Analytics>();
-        ads.lumarineData.sdkKey = Key;
+        ads.lumarineData.sdkKey = AdsSdkKey;
         ads.lumarineData.androidRewardedID = "rewarded-unit";
         // Its settings are authored: in place before it wakes.
         auto& object = MainScene().CreateObject("Advertisement");
@@ -65,11 +65,11 @@ protected:
     AdController* controller_ = nullptr;
 };
 
-enum class Request { Rewarded, Interstitial };
+enum class AdRequest { Rewarded, Interstitial };
 
 struct FaultCase {
     const char* name;
-    Request request;
+    AdRequest request;
     std::function<void(AdStandInSettings&)> configure;
     // Seconds after which the player presses close; none: the ad is left to end.
     std::optional<float> closeAt;
@@ -87,7 +87,7 @@ TEST_P(AdFaultTest, EveryAcceptedRequestGetsOneOutcomeAndTheNextIsAccepted) {
     // Set up without running a frame first: the request comes before the SDK is ready.
     Boot(settings);
     std::vector<bool> outcomes;
-    if (fault.request == Request::Rewarded) {
+    if (fault.request == AdRequest::Rewarded) {
         controller_->TryShowRewarded([&](bool earned) { outcomes.push_back(earned); });
     } else {
         controller_->TryShowInterstitial([&] { outcomes.push_back(true); });
@@ -101,7 +101,7 @@ TEST_P(AdFaultTest, EveryAcceptedRequestGetsOneOutcomeAndTheNextIsAccepted) {
     Seconds(15.0f);
 
     ASSERT_EQ(outcomes.size(), 1u) << log.Dump();
-    if (fault.request == Request::Rewarded) {
+    if (fault.request == AdRequest::Rewarded) {
         EXPECT_EQ(outcomes[0], fault.rewarded);
     }
     EXPECT_FALSE(sdk_->IsShowingFullScreen());
@@ -114,26 +114,26 @@ TEST_P(AdFaultTest, EveryAcceptedRequestGetsOneOutcomeAndTheNextIsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, AdFaultTest,
-    ::testing::Values(FaultCase{"RewardedWatched", Request::Rewarded, nullptr, std::nullopt, true, nullptr},
-                      FaultCase{"RewardedClosedEarly", Request::Rewarded, nullptr, 3.0f, false, nullptr},
-                      FaultCase{"RewardedLoadFails", Request::Rewarded, [](auto& s) { s.failLoad = true; },
+    ::testing::Values(FaultCase{"RewardedWatched", AdRequest::Rewarded, nullptr, std::nullopt, true, nullptr},
+                      FaultCase{"RewardedClosedEarly", AdRequest::Rewarded, nullptr, 3.0f, false, nullptr},
+                      FaultCase{"RewardedLoadFails", AdRequest::Rewarded, [](auto& s) { s.failLoad = true; },
                                 std::nullopt, false,
                                 "HandleFailedToReceiveAd event received with message: Load failed (ads.fail_load)"},
-                      FaultCase{"RewardedNoFill", Request::Rewarded, [](auto& s) { s.fillRate = 0.0f; }, std::nullopt,
+                      FaultCase{"RewardedNoFill", AdRequest::Rewarded, [](auto& s) { s.fillRate = 0.0f; }, std::nullopt,
                                 false, "HandleFailedToReceiveAd event received with message: No fill"},
-                      FaultCase{"RewardedShowFails", Request::Rewarded, [](auto& s) { s.failShow = true; },
+                      FaultCase{"RewardedShowFails", AdRequest::Rewarded, [](auto& s) { s.failShow = true; },
                                 std::nullopt, false, nullptr},
-                      FaultCase{"RewardedNeverInitialized", Request::Rewarded,
+                      FaultCase{"RewardedNeverInitialized", AdRequest::Rewarded,
                                 [](auto& s) { s.start = AdStandInSettings::Start::Never; }, std::nullopt, false,
                                 "Could not successfully initialized Lumarine : rewarded"},
-                      FaultCase{"RewardedInitializationFails", Request::Rewarded,
+                      FaultCase{"RewardedInitializationFails", AdRequest::Rewarded,
                                 [](auto& s) { s.start = AdStandInSettings::Start::Fail; }, std::nullopt, false,
                                 "Could not successfully initialized Lumarine"},
-                      FaultCase{"InterstitialWatched", Request::Interstitial, nullptr, std::nullopt, true, nullptr},
-                      FaultCase{"InterstitialClosed", Request::Interstitial, nullptr, 3.5f, true, nullptr},
-                      FaultCase{"InterstitialLoadFails", Request::Interstitial, [](auto& s) { s.failLoad = true; },
+                      FaultCase{"InterstitialWatched", AdRequest::Interstitial, nullptr, std::nullopt, true, nullptr},
+                      FaultCase{"InterstitialClosed", AdRequest::Interstitial, nullptr, 3.5f, true, nullptr},
+                      FaultCase{"InterstitialLoadFails", AdRequest::Interstitial, [](auto& s) { s.failLoad = true; },
                                 std::nullopt, true, nullptr},
-                      FaultCase{"InterstitialNeverInitialized", Request::Interstitial,
+                      FaultCase{"InterstitialNeverInitialized", AdRequest::Interstitial,
                                 [](auto& s) { s.start = AdStandInSettings::Start::Never; }, std::nullopt, true,
                                 "Could not successfully initialized Lumarine : interstitial"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
@@ -220,9 +220,9 @@ TEST_F(AdsTest, TheSdkKeyIsNeverWrittenToALogOrAFile) {
     controller_->TryShowRewarded(nullptr);
     Seconds(3.0f);
     EXPECT_TRUE(sdk_->HasSdkKey());
-    EXPECT_THAT(log.Dump(), ::testing::Not(::testing::HasSubstr(Key)));
+    EXPECT_THAT(log.Dump(), ::testing::Not(::testing::HasSubstr(AdsSdkKey)));
     for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
-        EXPECT_THAT(Veltra::Storage::ReadAllText(entry.path()).value_or(""), ::testing::Not(::testing::HasSubstr(Key)))
+        EXPECT_THAT(Veltra::Storage::ReadAllText(entry.path()).value_or(""), ::testing::Not(::testing::HasSubstr(AdsSdkKey)))
             << entry.path();
     }
 }

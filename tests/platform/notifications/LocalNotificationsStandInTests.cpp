@@ -17,7 +17,7 @@
 namespace Veltra::Testing {
 namespace {
 
-constexpr std::int64_t Start = 1'800'000'000;
+constexpr std::int64_t NotificationsStart = 1'800'000'000;
 
 class LocalNotificationsTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ protected:
     }
 
     TemporaryFolder folder_;
-    std::int64_t now_ = Start;
+    std::int64_t now_ = NotificationsStart;
     std::unique_ptr<LocalNotificationsStandIn> service_;
     std::vector<int> received_;
 };
@@ -101,10 +101,10 @@ TEST_F(LocalNotificationsTest, ABrokenFileIsSetAsideOnceAndTheServiceStartsEmpty
 class EngineNotificationsTest : public EngineFixture {};
 
 TEST_F(EngineNotificationsTest, TheEngineDeliversDueNotificationsDuringItsFrames) {
-    std::int64_t now = Start;
+    std::int64_t now = NotificationsStart;
     auto service = std::make_unique<LocalNotificationsStandIn>(DataDir() / "n.json", [&now] { return now; });
     service->RegisterChannel({"c", "C", "", 3});
-    const int id = service->Schedule({"t", "b", "", "", Start + 30}, "c");
+    const int id = service->Schedule({"t", "b", "", "", NotificationsStart + 30}, "c");
     GetEngine().SetNotifications(std::move(service));
     std::vector<int> received;
     GetEngine().GetNotifications().Received().Subscribe(
