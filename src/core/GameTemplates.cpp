@@ -1,5 +1,6 @@
 #include "core/GameTemplates.h"
 
+#include "combat/CombatHudTemplates.h"
 #include "combat/CombatTemplates.h"
 #include "combat/MechaTemplates.h"
 #include "destruction/DestructionTemplates.h"
@@ -10,6 +11,7 @@ void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     DestructionTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
     Weapons::MechaTemplates::Register(templates);
+    Weapons::CombatHudTemplates::Register(templates);
 }
 
 }  // namespace Ferrox

@@ -1,7 +1,8 @@
 #pragma once
 // Every object template the game registers at start, before the object pool builds its
 // pools from the names its list gives: the hit flash, the combat module's projectiles,
-// explosions and sleeves, and the nine mechas.
+// explosions and sleeves, the nine mechas, and the
+// crosshair and weapon panel.
 
 namespace Veltra {
 class TemplateLibrary;
