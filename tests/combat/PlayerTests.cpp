@@ -117,6 +117,9 @@ TEST_F(PlayerTest, AMechaAtTheSpawnPointFacesTheWallAndALevelShotFliesAlongPlusX
     Player& player = Place();
     player.Activate();
     EXPECT_NEAR(player.GetTransform().Forward().x, 1.0f, 1e-5f) << "the model's +z turned to the wall";
+    EXPECT_EQ(&player.GetSceneObject().Parent()->GetTransform(), &spawn->GetTransform());
+    EXPECT_NEAR((player.GetTransform().Position() - spawn->GetTransform().Position()).Magnitude(), 0.0f, 1e-5f)
+        << "standing on the spawn point";
     Shooting().shootingSettings.timeBetweenShoot = 0.0f;
     bus->HandleCrosshairInputStart();
     Step();
