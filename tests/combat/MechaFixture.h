@@ -26,7 +26,7 @@ protected:
         playerDb->currentMechaWeaponData.Add(WeaponType::Minigun, {25, 10.0f, 1.0f});
         playerDb->currentMechaWeaponData.Add(WeaponType::Cannon, {5, 20.0f, 2.0f});
         General::Mediator::MC::Instance().Add(playerDb, General::Mediator::SetMode::Force);
-        spawn = &MainScene().CreateObject("SpawnPoint");
+        spawn = &MainScene().CreateObject("MechaSpawn");
         spawn->GetTransform().SetPosition({-12.0f, -0.5f, 0.0f});
         loader = &MainScene().CreateObject("PlayerLoader").AddComponent<Weapons::PlayerLoader>();
         loader->playerSpawnPoint = spawn;
