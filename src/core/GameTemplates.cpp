@@ -1,6 +1,8 @@
 #include "core/GameTemplates.h"
 
+#include "combat/CombatHudTemplates.h"
 #include "combat/CombatTemplates.h"
+#include "combat/MechaTemplates.h"
 #include "destruction/DestructionTemplates.h"
 #include "destruction/MoneyTemplates.h"
 #include "services/NoInternetWindow.h"
@@ -11,6 +13,8 @@ void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     DestructionTemplates::Register(templates);
     MoneyTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
+    Weapons::MechaTemplates::Register(templates);
+    Weapons::CombatHudTemplates::Register(templates);
     NoInternetWindow::Register(templates);
 }
 

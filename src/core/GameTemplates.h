@@ -1,7 +1,8 @@
 #pragma once
 // Every object template the game registers at start, before the object pool builds its
 // pools from the names its list gives: the hit flash, the holes' money pieces and pop-ups,
-// and the combat module's projectiles and explosions.
+// the combat module's projectiles, explosions and sleeves, the nine mechas, the crosshair
+// and weapon panel, and the connectivity controller's window.
 
 namespace Veltra {
 class TemplateLibrary;

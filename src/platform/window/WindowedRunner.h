@@ -17,6 +17,7 @@
 namespace Veltra {
 
 class Engine;
+class InputSource;
 
 struct WindowedRunOptions {
     WindowOptions window;
@@ -25,6 +26,9 @@ struct WindowedRunOptions {
     // Written from the last frame (needs frames > 0); empty: none.
     std::filesystem::path screenshot;
     bool shadows = true;
+    // Where the frames' input comes from instead of the window (a scripted run); it must
+    // outlive the run. nullptr: the window's mouse, touches and keys.
+    InputSource* input = nullptr;
 };
 
 struct WindowedRunResult {
