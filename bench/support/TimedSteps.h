@@ -1,7 +1,7 @@
 #pragma once
 // Times each physics step of a benchmark on its own, so a run reports the mean
-// step (manual time) and the 99th percentile ("p99_ms"), which is what a frame
-// budget cares about while cubes are falling.
+// step (manual time), the median ("p50_ms") and the 99th percentile ("p99_ms"),
+// which is what a frame budget cares about while cubes are falling.
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,9 @@ void TimeEachStep(benchmark::State& state, Stepped& physics, float stepSeconds) 
         milliseconds.push_back(took.count() * 1000.0);
     }
     std::sort(milliseconds.begin(), milliseconds.end());
-    if (!milliseconds.empty()) state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    if (milliseconds.empty()) return;
+    state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
 }  // namespace Ferrox::Bench

@@ -26,7 +26,7 @@ struct RawBulletScene::Parts {
         return *shape;
     }
 
-    void Add(const Vector3& position, const Vector3& size, float mass) {
+    btRigidBody& Add(const Vector3& position, const Vector3& size, float mass) {
         btBoxShape& shape = Shape(size);
         btVector3 inertia(0, 0, 0);
         if (mass > 0.0f) shape.calculateLocalInertia(mass, inertia);
@@ -35,6 +35,7 @@ struct RawBulletScene::Parts {
         btRigidBody::btRigidBodyConstructionInfo info(mass, motionStates.back().get(), &shape, inertia);
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
+        return *bodies.back();
     }
 
     ~Parts() {
@@ -53,8 +54,8 @@ RawBulletScene::~RawBulletScene() = default;
 
 void RawBulletScene::AddStaticBox(const Vector3& position, const Vector3& size) { parts_->Add(position, size, 0.0f); }
 
-void RawBulletScene::AddDynamicBox(const Vector3& position, const Vector3& size, float mass) {
-    parts_->Add(position, size, mass);
+void RawBulletScene::AddDynamicBox(const Vector3& position, const Vector3& size, float mass, const Vector3& velocity) {
+    parts_->Add(position, size, mass).setLinearVelocity(ToBullet(velocity));
 }
 
 void RawBulletScene::Step(float seconds) { parts_->world.stepSimulation(seconds, 0, seconds); }
