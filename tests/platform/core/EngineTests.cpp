@@ -8,6 +8,8 @@
 
 #include "platform/analytics/CorvaneStandIn.h"
 #include "platform/core/HeadlessLoop.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -38,6 +40,12 @@ public:
 
 private:
     std::vector<int>& draws_;
+};
+
+class CountsFixedSteps : public Component {
+public:
+    void FixedUpdate() override { ++steps; }
+    int steps = 0;
 };
 
 using EngineTest = Testing::EngineFixture;
@@ -91,6 +99,27 @@ TEST_F(EngineTest, ALongStallCountsAsTheMaximumFrame) {
     Step(1, 10.0f);
     EXPECT_FLOAT_EQ(GetEngine().GetTime().DeltaTime(), Time::DefaultMaximumDeltaTime);
     EXPECT_FLOAT_EQ(GetEngine().GetTime().UnscaledDeltaTime(), Time::DefaultMaximumDeltaTime);
+}
+
+TEST_F(EngineTest, ALongFrameRunsTheFixedStepLimitAndDropsTheRest) {
+    auto& counter = MainScene().CreateObject("Counter").AddComponent<CountsFixedSteps>();
+    SceneObject& cube = MainScene().CreateObject("Cube");
+    cube.AddComponent<Rigidbody>();
+    cube.AddComponent<BoxCollider>();
+    Step();
+    const Time& time = GetEngine().GetTime();
+    ASSERT_EQ(counter.steps, 1);
+
+    Step(1, 10.0f * FrameSeconds);
+    const int limit = Time::DefaultMaximumFixedStepsPerFrame;
+    EXPECT_EQ(counter.steps, 1 + limit);
+    EXPECT_NEAR(cube.GetComponent<Rigidbody>()->Velocity().y, -9.81f * FrameSeconds * (1 + limit), 1e-3f)
+        << "physics stepped once with each FixedUpdate";
+    EXPECT_NEAR(time.GameTime(), 11.0 * FrameSeconds, 1e-5);
+    EXPECT_EQ(time.DroppedFixedSteps(), 10 - limit);
+
+    Step();
+    EXPECT_EQ(counter.steps, 2 + limit) << "nothing is caught up later";
 }
 
 struct MobileCase {
