@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/SolverSettings.h"
 
 namespace Veltra {
 
@@ -44,9 +45,10 @@ struct RawBulletScene::Parts {
 };
 
 RawBulletScene::RawBulletScene() : parts_(std::make_unique<Parts>()) {
-    // As Simulation: bodies at rest keep their AABB, gravity as PhysicsWorld's default.
+    // As Simulation: bodies at rest keep their AABB, its solver settings, gravity as PhysicsWorld's default.
     parts_->world.setForceUpdateAllAabbs(false);
     parts_->world.setLatencyMotionStateInterpolation(true);
+    SolverSettings::ApplyTo(parts_->world);
     parts_->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 
