@@ -7,7 +7,7 @@
 // of loose cubes touching at once (a block of a wall knocked loose, a pile on
 // the floor), where the solver and the time before a pile sleeps are most of a
 // step. With half the default iterations and half the default wait before
-// sleeping, a step there costs about a quarter less and a pile sleeps sooner,
+// sleeping, a step there costs about a fifth less and a pile sleeps sooner,
 // while the cubes fly, land and pile up the same to the eye (the README's
 // physics performance section has the figures).
 
