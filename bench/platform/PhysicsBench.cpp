@@ -1,6 +1,7 @@
 // What physics costs in the scenes the game has: a wall of kinematic cubes at
-// rest, the same wall with loose cubes falling in front of it, projectile rays
-// along the wall's plane, and the layer change of a doomed cube. The step
+// rest, the same wall with loose cubes falling in front of it, a block of the
+// wall knocked loose (as `ferrox view TestWall128Falling` has it), projectile
+// rays along the wall's plane, and the layer change of a doomed cube. The step
 // benchmarks have a raw Bullet peer (RawBulletScene) on the same boxes, to be
 // read side by side in the same run.
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/RawBulletScene.h"
@@ -164,6 +166,92 @@ BENCHMARK(BM_StepRawBulletWallWithFallingCubes)
     ->Args({64, 1000})
     ->Args({128, 1000})
     ->Iterations(FallingSteps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- A block of the wall knocked loose
+// As TestWall128Falling: a 128 x 128 wall of kinematic cubes under one root, a
+// floor wider than the wall, and a block of 40 x 25 cubes in its middle made
+// dynamic at once, each pushed out of the wall a little differently. The
+// cubes fly out, fall 42 rows, land and settle within the timed steps.
+
+constexpr int KnockedSide = 128;
+constexpr int KnockedColumns = 40;
+constexpr int KnockedRows = 25;
+constexpr int FirstKnockedColumn = (KnockedSide - KnockedColumns) / 2;
+constexpr int FirstKnockedRow = KnockedSide / 3;
+constexpr int KnockedLooseSteps = 900;
+constexpr Veltra::Vector3 KnockedFloorPosition{-KnockedSide * 0.25f, -0.5f, 0.0f};
+constexpr Veltra::Vector3 KnockedFloorSize{KnockedSide * 1.6f + 20.0f, 1.0f, KnockedSide + 20.0f};
+
+Veltra::Vector3 KnockedWallCubePosition(int column, int row) {
+    return {-KnockedSide * 0.5f + static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f};
+}
+
+bool KnockedLoose(int column, int row) {
+    return column >= FirstKnockedColumn && column < FirstKnockedColumn + KnockedColumns && row >= FirstKnockedRow &&
+           row < FirstKnockedRow + KnockedRows;
+}
+
+// The push each loose cube gets, column by column, the same for both peers.
+std::vector<Veltra::Vector3> KnockVelocities() {
+    Veltra::Random random;
+    std::vector<Veltra::Vector3> velocities;
+    for (int i = 0; i < KnockedColumns * KnockedRows; ++i) {
+        const float x = random.Range(-1.5f, 1.5f);
+        const float y = random.Range(0.0f, 2.0f);
+        velocities.push_back({x, y, -random.Range(2.0f, 6.0f)});
+    }
+    return velocities;
+}
+
+void BM_StepWallKnockedLoose(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
+    Veltra::SceneObject& root = scene.CreateObject("Wall");
+    std::vector<Veltra::Rigidbody*> loose;
+    for (int column = 0; column < KnockedSide; ++column)
+        for (int row = 0; row < KnockedSide; ++row) {
+            Veltra::SceneObject& cube = AddCube(scene, KnockedWallCubePosition(column, row), true);
+            cube.SetParent(&root);
+            if (KnockedLoose(column, row)) loose.push_back(cube.GetComponent<Veltra::Rigidbody>());
+        }
+    Veltra::SceneObject& floor = scene.CreateObject("Floor");
+    floor.GetTransform().SetPosition(KnockedFloorPosition);
+    floor.GetTransform().SetLocalScale(KnockedFloorSize);
+    floor.AddComponent<Veltra::BoxCollider>();
+    Veltra::PhysicsWorld& physics = engine.GetPhysics();
+    Settle(physics);
+
+    const std::vector<Veltra::Vector3> velocities = KnockVelocities();
+    for (std::size_t i = 0; i < loose.size(); ++i) {
+        loose[i]->SetKinematic(false);
+        loose[i]->SetVelocity(velocities[i]);
+    }
+    Ferrox::Bench::TimeEachStep(state, physics, StepSeconds);
+}
+BENCHMARK(BM_StepWallKnockedLoose)->Iterations(KnockedLooseSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The peer of the above in plain Bullet: the standing cubes static, the loose
+// ones dynamic with the same pushes, timed the same way.
+void BM_StepRawBulletWallKnockedLoose(benchmark::State& state) {
+    Veltra::RawBulletScene raw;
+    for (int column = 0; column < KnockedSide; ++column)
+        for (int row = 0; row < KnockedSide; ++row)
+            if (!KnockedLoose(column, row))
+                raw.AddStaticBox(KnockedWallCubePosition(column, row), Veltra::Vector3::One());
+    raw.AddStaticBox(KnockedFloorPosition, KnockedFloorSize);
+    Settle(raw);
+
+    const std::vector<Veltra::Vector3> velocities = KnockVelocities();
+    std::size_t next = 0;
+    for (int column = FirstKnockedColumn; column < FirstKnockedColumn + KnockedColumns; ++column)
+        for (int row = FirstKnockedRow; row < FirstKnockedRow + KnockedRows; ++row)
+            raw.AddDynamicBox(KnockedWallCubePosition(column, row), Veltra::Vector3::One(), 1.0f, velocities[next++]);
+    Ferrox::Bench::TimeEachStep(state, raw, StepSeconds);
+}
+BENCHMARK(BM_StepRawBulletWallKnockedLoose)
+    ->Iterations(KnockedLooseSteps)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

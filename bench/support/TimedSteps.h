@@ -1,13 +1,17 @@
 #pragma once
 // Times each physics step of a benchmark on its own, so a run reports the mean
-// step (manual time) and the 99th percentile ("p99_ms"), which is what a frame
-// budget cares about while cubes are falling.
+// step (manual time), the median ("p50_ms") and the 99th percentile ("p99_ms"),
+// which is what a frame budget cares about while cubes are falling, and the
+// steps' allocations through operator new ("allocs/iter": ours, as Bullet takes
+// its memory from malloc).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
+
+#include "support/AllocationCounter.h"
 
 namespace Ferrox::Bench {
 
@@ -16,6 +20,7 @@ template <typename Stepped>
 void TimeEachStep(benchmark::State& state, Stepped& physics, float stepSeconds) {
     std::vector<double> milliseconds;
     milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    const AllocationScope allocations;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         physics.Step(stepSeconds);
@@ -23,8 +28,11 @@ void TimeEachStep(benchmark::State& state, Stepped& physics, float stepSeconds) 
         state.SetIterationTime(took.count());
         milliseconds.push_back(took.count() * 1000.0);
     }
+    allocations.Report(state);
     std::sort(milliseconds.begin(), milliseconds.end());
-    if (!milliseconds.empty()) state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    if (milliseconds.empty()) return;
+    state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
 }  // namespace Ferrox::Bench

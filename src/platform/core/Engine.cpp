@@ -116,7 +116,8 @@ void Engine::StepFrame(float deltaSeconds) {
     // 3. Start: components woken since the last frame, before any frame call.
     world_.RunStarts();
 
-    // 4. Fixed steps, as many as game time calls for: FixedUpdate, then the
+    // 4. Fixed steps, as many as game time calls for up to Time's limit per
+    //    frame (the rest are dropped, see Time.h): FixedUpdate, then the
     //    physics step with its trigger calls.
     while (time_.NextFixedStep()) {
         world_.RunFixedUpdates();

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the engine without a window: frames of a fixed length, back to back, as
 // fast as the machine allows, so that a run with the same seed and input is the
-// same run every time.
+// same run every time. Every fixed step a frame owes runs (no limit per frame,
+// see Time.h): a bot may play with long frames or a high time scale.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/system/Log.h"
 
@@ -24,6 +25,14 @@ void Time::SetMaximumDeltaTime(float seconds) {
     maximumDeltaTime_ = seconds;
 }
 
+void Time::SetMaximumFixedStepsPerFrame(int steps) {
+    if (steps < 1) {
+        Log::Warning("Time: a frame must be allowed at least one fixed step; the limit stays unchanged.");
+        return;
+    }
+    maximumFixedSteps_ = steps;
+}
+
 void Time::BeginFrame(float unscaledDelta) {
     const float clamped = std::clamp(unscaledDelta, 0.0f, maximumDeltaTime_);
     ++frameCount_;
@@ -31,6 +40,7 @@ void Time::BeginFrame(float unscaledDelta) {
     unscaledTime_ += clamped;
     deltaTime_ = clamped * timeScale_;
     gameTime_ += deltaTime_;
+    fixedStepsThisFrame_ = 0;
     inFixedStep_ = false;
 }
 
@@ -42,9 +52,22 @@ bool Time::NextFixedStep() {
         inFixedStep_ = false;
         return false;
     }
+    if (fixedStepsThisFrame_ >= maximumFixedSteps_) {
+        DropOwedFixedSteps(tolerance);
+        inFixedStep_ = false;
+        return false;
+    }
     fixedTime_ += fixedDeltaTime_;
+    ++fixedStepsThisFrame_;
     inFixedStep_ = true;
     return true;
+}
+
+void Time::DropOwedFixedSteps(double tolerance) {
+    // Whole steps only, so fixed time stays on the same grid of steps.
+    const double owed = std::floor((gameTime_ + tolerance - fixedTime_) / fixedDeltaTime_);
+    fixedTime_ += owed * fixedDeltaTime_;
+    droppedFixedSteps_ += static_cast<std::int64_t>(owed);
 }
 
 void Time::EndFixedSteps() { inFixedStep_ = false; }

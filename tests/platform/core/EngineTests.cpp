@@ -8,6 +8,8 @@
 
 #include "platform/analytics/CorvaneStandIn.h"
 #include "platform/core/HeadlessLoop.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -40,6 +42,15 @@ private:
     std::vector<int>& draws_;
 };
 
+class CountsFixedSteps : public Component {
+public:
+    explicit CountsFixedSteps(int& steps) : steps_(steps) {}
+    void FixedUpdate() override { ++steps_; }
+
+private:
+    int& steps_;
+};
+
 using EngineTest = Testing::EngineFixture;
 
 TEST_F(EngineTest, TheHeadlessLoopRunsUntilQuitThenPausesQuitsAndDestroys) {
@@ -57,6 +68,17 @@ TEST_F(EngineTest, TheHeadlessLoopStopsAtItsFrameLimit) {
     options.frameSeconds = 0.1f;
     EXPECT_EQ(HeadlessLoop::Run(GetEngine(), options), 30);
     EXPECT_NEAR(GetEngine().GetTime().GameTime(), 3.0, 1e-6);
+}
+
+TEST_F(EngineTest, TheHeadlessLoopRunsEveryFixedStepALongFrameOwes) {
+    int steps = 0;
+    MainScene().CreateObject("Counter").AddComponent<CountsFixedSteps>(steps);
+    HeadlessOptions options;
+    options.frameSeconds = 10.0f * FrameSeconds;
+    options.maxFrames = 3;
+    HeadlessLoop::Run(GetEngine(), options);
+    EXPECT_EQ(steps, 30);
+    EXPECT_EQ(GetEngine().GetTime().DroppedFixedSteps(), 0);
 }
 
 TEST_F(EngineTest, TheSameSeedGivesTheSameRun) {
@@ -91,6 +113,28 @@ TEST_F(EngineTest, ALongStallCountsAsTheMaximumFrame) {
     Step(1, 10.0f);
     EXPECT_FLOAT_EQ(GetEngine().GetTime().DeltaTime(), Time::DefaultMaximumDeltaTime);
     EXPECT_FLOAT_EQ(GetEngine().GetTime().UnscaledDeltaTime(), Time::DefaultMaximumDeltaTime);
+}
+
+TEST_F(EngineTest, ALongFrameRunsTheFixedStepLimitAndDropsTheRest) {
+    int steps = 0;
+    MainScene().CreateObject("Counter").AddComponent<CountsFixedSteps>(steps);
+    SceneObject& cube = MainScene().CreateObject("Cube");
+    cube.AddComponent<Rigidbody>();
+    cube.AddComponent<BoxCollider>();
+    Step();
+    const Time& time = GetEngine().GetTime();
+    ASSERT_EQ(steps, 1);
+
+    Step(1, 10.0f * FrameSeconds);
+    const int limit = Time::DefaultMaximumFixedStepsPerFrame;
+    EXPECT_EQ(steps, 1 + limit);
+    EXPECT_NEAR(cube.GetComponent<Rigidbody>()->Velocity().y, -9.81f * FrameSeconds * (1 + limit), 1e-3f)
+        << "physics stepped once with each FixedUpdate";
+    EXPECT_NEAR(time.GameTime(), 11.0 * FrameSeconds, 1e-5);
+    EXPECT_EQ(time.DroppedFixedSteps(), 10 - limit);
+
+    Step();
+    EXPECT_EQ(steps, 2 + limit) << "nothing is caught up later";
 }
 
 struct MobileCase {

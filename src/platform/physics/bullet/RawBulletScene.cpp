@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/SolverSettings.h"
 
 namespace Veltra {
 
@@ -26,7 +27,7 @@ struct RawBulletScene::Parts {
         return *shape;
     }
 
-    void Add(const Vector3& position, const Vector3& size, float mass) {
+    btRigidBody& Add(const Vector3& position, const Vector3& size, float mass) {
         btBoxShape& shape = Shape(size);
         btVector3 inertia(0, 0, 0);
         if (mass > 0.0f) shape.calculateLocalInertia(mass, inertia);
@@ -35,6 +36,7 @@ struct RawBulletScene::Parts {
         btRigidBody::btRigidBodyConstructionInfo info(mass, motionStates.back().get(), &shape, inertia);
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
+        return *bodies.back();
     }
 
     ~Parts() {
@@ -43,9 +45,10 @@ struct RawBulletScene::Parts {
 };
 
 RawBulletScene::RawBulletScene() : parts_(std::make_unique<Parts>()) {
-    // As Simulation: bodies at rest keep their AABB, gravity as PhysicsWorld's default.
+    // As Simulation: bodies at rest keep their AABB, its solver settings, gravity as PhysicsWorld's default.
     parts_->world.setForceUpdateAllAabbs(false);
     parts_->world.setLatencyMotionStateInterpolation(true);
+    SolverSettings::ApplyTo(parts_->world);
     parts_->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 
@@ -53,8 +56,8 @@ RawBulletScene::~RawBulletScene() = default;
 
 void RawBulletScene::AddStaticBox(const Vector3& position, const Vector3& size) { parts_->Add(position, size, 0.0f); }
 
-void RawBulletScene::AddDynamicBox(const Vector3& position, const Vector3& size, float mass) {
-    parts_->Add(position, size, mass);
+void RawBulletScene::AddDynamicBox(const Vector3& position, const Vector3& size, float mass, const Vector3& velocity) {
+    parts_->Add(position, size, mass).setLinearVelocity(ToBullet(velocity));
 }
 
 void RawBulletScene::Step(float seconds) { parts_->world.stepSimulation(seconds, 0, seconds); }

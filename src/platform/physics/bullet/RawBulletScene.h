@@ -23,8 +23,9 @@ public:
 
     // A box that never moves (mass 0), centred at position.
     void AddStaticBox(const Vector3& position, const Vector3& size);
-    // A falling box of the given mass, awake.
-    void AddDynamicBox(const Vector3& position, const Vector3& size, float mass);
+    // A falling box of the given mass, awake, starting at velocity.
+    void AddDynamicBox(const Vector3& position, const Vector3& size, float mass,
+                       const Vector3& velocity = Vector3::Zero());
     // One step of exactly seconds, without substeps, as PhysicsWorld::Step.
     void Step(float seconds);
     std::size_t BodyCount() const;

@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/Simulation.h"
 
 #include "platform/physics/bullet/PhysicsBody.h"
+#include "platform/physics/bullet/SolverSettings.h"
 
 namespace Veltra {
 
@@ -33,6 +34,7 @@ Simulation::Simulation()
     world_->setForceUpdateAllAabbs(false);
     // Motion states get the pose at the end of the step, not one ahead of it.
     world_->setLatencyMotionStateInterpolation(true);
+    SolverSettings::ApplyTo(*world_);
 }
 
 Simulation::~Simulation() = default;

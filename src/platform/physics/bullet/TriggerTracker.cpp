@@ -24,6 +24,9 @@ void TriggerTracker::Collect(btDispatcher& dispatcher) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         if (manifold->getNumContacts() == 0) continue;
+        // Only triggers lack a contact response: the flag, which the step has
+        // just read, rules out most manifolds without a visit to their bodies.
+        if (manifold->getBody0()->hasContactResponse() && manifold->getBody1()->hasContactResponse()) continue;
         PhysicsBody& a = PhysicsBody::Of(*manifold->getBody0());
         PhysicsBody& b = PhysicsBody::Of(*manifold->getBody1());
         if (!a.IsTrigger() && !b.IsTrigger()) continue;
