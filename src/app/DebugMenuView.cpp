@@ -20,12 +20,11 @@ void Build(Veltra::Scene& scene) {
     Veltra::Engine::Current().GetDebugMenu().SetAvailable(true);
     General::DM& menu = scene.CreateObject("DM").AddComponent<General::DM>();
     const Veltra::Color green{0.2f, 0.55f, 0.25f, 1.0f};
-    menu.RegisterDebugMenu(
-        "Money", [] { Veltra::Log::Info("Debug: +1000 money"); }, "+1000", green, "Boot");
-    menu.RegisterDebugMenu(
-        "Money", [] { Veltra::Log::Info("Debug: +10000 money"); }, "+10000", green, "Boot");
-    menu.RegisterDebugMenu(
-        "Money", [] { Veltra::Log::Info("Debug: money reset"); }, "Reset", {}, "Boot");
+    for (const int coins : {100, 1000, 10000}) {
+        menu.RegisterDebugMenu(
+            fmt::format("Add {} coins", coins), [coins] { Veltra::Log::Info(fmt::format("Debug: +{} coins", coins)); },
+            "Add", green, "Boot");
+    }
     menu.RegisterDebugMenu(
         "Jump to level", [](int level) { Veltra::Log::Info(fmt::format("Debug: level {}", level)); }, "Go", {},
         "Levels");
