@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
