@@ -9,6 +9,36 @@ if(FERROX_SANITIZE)
     target_link_options(ferrox_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Unity build: CMake compiles a target's .cpp files in batches, each batch one translation
+# unit, so the heavy headers (GoogleTest, the JSON serializer, the standard library) are
+# parsed and their templates instantiated once per batch instead of once per file. This is
+# what keeps a clean build on a two-core CI machine short. Batches are small so that a change
+# to one file recompiles only a few of its neighbours.
+#
+# In a batch, the files of one target share a scope: two same-named helpers at file scope
+# (in an anonymous namespace, or static) in files of the same target collide. The compiler
+# then reports a redefinition naming both files ("redefinition of 'MakeWall'"). Fix it by
+# giving the helpers names of their own (or putting one file's helpers in a namespace named
+# after the file), never by turning the unity build off. Helpers of one name but different
+# parameters would overload each other without a word, so name a file's helpers after what
+# they do there (WriteTextFile, not WriteFile). Build with -DFERROX_UNITY_BUILD=OFF to check
+# that each file includes what it uses.
+option(FERROX_UNITY_BUILD "Compile each target's sources in small batches (CMake UNITY_BUILD)" ON)
+# Eight files to a batch: a clean build takes about half the compiling of one file at a time
+# (most of a test file's cost is GoogleTest and the standard library, paid once per batch),
+# while a change to one file recompiles about three files' worth.
+set(FERROX_UNITY_BATCH_SIZE 8 CACHE STRING "Source files compiled together in one unity batch")
+function(ferrox_unity_build target batch_size)
+    if(FERROX_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                                                   UNITY_BUILD_BATCH_SIZE ${batch_size})
+        # g++ takes every file of a batch for a header, and so warns about each coroutine
+        # whose frame holds a lambda ("has a field ... whose type has no linkage"); within
+        # one .cpp file that is no fault.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 # A library made of every .cpp below the given folders of src/; headers are found from src/.
 function(ferrox_library name)
     set(sources "")
@@ -25,6 +55,7 @@ function(ferrox_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ferrox_options)
+    ferrox_unity_build(${name} ${FERROX_UNITY_BATCH_SIZE})
 endfunction()
 
 # A test binary made of every .cpp below the given folders of tests/, run by ctest in shards.
@@ -38,6 +69,7 @@ function(ferrox_tests name dirs)
         return()
     endif()
     add_executable(${name} ${sources})
+    ferrox_unity_build(${name} ${FERROX_UNITY_BATCH_SIZE})
     target_link_libraries(${name} PRIVATE ferrox_test_support ${ARGN} GTest::gmock GTest::gtest_main)
     # GoogleMock, GoogleTest and the common standard headers, parsed once per binary
     # instead of once per test file: about an eighth less compiling for the suite.

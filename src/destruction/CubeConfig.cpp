@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // Layer indices are small integers; anything else is a mistake in the file.
-bool ReadLayer(const Json& json, const char* name, General::VeltraLayer& layer, std::string& message) {
+bool ReadLayer(const OrderedJson& json, const char* name, General::VeltraLayer& layer, std::string& message) {
     const auto member = json.find(name);
     if (member == json.end()) return true;
     if (!member->is_number_integer()) {
@@ -27,7 +29,7 @@ bool ReadLayer(const Json& json, const char* name, General::VeltraLayer& layer, 
     return true;
 }
 
-bool ReadAngle(const Json& json, const char* name, float& angle, std::string& message) {
+bool ReadAngle(const OrderedJson& json, const char* name, float& angle, std::string& message) {
     const auto member = json.find(name);
     if (member == json.end()) return true;
     if (!member->is_number()) {
@@ -46,7 +48,7 @@ bool ReadAngle(const Json& json, const char* name, float& angle, std::string& me
 }  // namespace
 
 nlohmann::ordered_json General::SaveLoad::JsonCodec<Ferrox::CubeConfig>::Write(const Ferrox::CubeConfig& value) {
-    Json json = Json::object();
+    OrderedJson json = OrderedJson::object();
     json["activeLayer"] = value.ActiveLayerIndex();
     json["fallLayer"] = value.FallLayerIndex();
     json["damagedZOffsetMin"] = value.damagedZOffsetMin;

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/saveload/JsonCodec.h"
 #include "destruction/PhysicsLayers.h"

@@ -5,13 +5,15 @@
 #include <cstddef>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // count finite numbers under name, into values.
 template <std::size_t Count>
-bool ReadNumbers(const Json& json, const char* name, std::array<float, Count>& values, std::string& message) {
+bool ReadNumbers(const OrderedJson& json, const char* name, std::array<float, Count>& values, std::string& message) {
     const auto member = json.find(name);
     if (member == json.end()) return true;
     if (!member->is_array() || member->size() != Count) {
@@ -19,7 +21,7 @@ bool ReadNumbers(const Json& json, const char* name, std::array<float, Count>& v
         return false;
     }
     for (std::size_t i = 0; i < Count; ++i) {
-        const Json& element = (*member)[i];
+        const OrderedJson& element = (*member)[i];
         const double number = element.is_number() ? element.get<double>() : std::numeric_limits<double>::quiet_NaN();
         if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
             message = std::string(name) + "[" + std::to_string(i) + "]: expected a number";
@@ -33,9 +35,9 @@ bool ReadNumbers(const Json& json, const char* name, std::array<float, Count>& v
 }  // namespace
 
 nlohmann::ordered_json General::SaveLoad::JsonCodec<Ferrox::TransformData>::Write(const Ferrox::TransformData& value) {
-    Json json = Json::object();
-    json["position"] = Json::array({value.position.x, value.position.y, value.position.z});
-    json["rotation"] = Json::array({value.rotation.x, value.rotation.y, value.rotation.z, value.rotation.w});
+    OrderedJson json = OrderedJson::object();
+    json["position"] = OrderedJson::array({value.position.x, value.position.y, value.position.z});
+    json["rotation"] = OrderedJson::array({value.rotation.x, value.rotation.y, value.rotation.z, value.rotation.w});
     return json;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/saveload/JsonCodec.h"
 #include "platform/math/Quaternion.h"

@@ -20,7 +20,7 @@ constexpr std::uint32_t RgbKey(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
 }
 
-float Channel(std::uint8_t byte) { return static_cast<float>(byte) / 255.0f; }
+float ChannelValue(std::uint8_t byte) { return static_cast<float>(byte) / 255.0f; }
 
 // The byte a material channel matches, if any: only the nearest byte can be within the
 // tolerance, since bytes lie 1 / 255 apart.
@@ -28,7 +28,7 @@ bool MatchingByte(float channel, std::uint8_t& byte) {
     const float nearest = std::round(channel * 255.0f);
     if (!(nearest >= 0.0f && nearest <= 255.0f)) return false;
     byte = static_cast<std::uint8_t>(nearest);
-    return Voxelizer::similarFloat(channel, Channel(byte));
+    return Voxelizer::similarFloat(channel, ChannelValue(byte));
 }
 
 }  // namespace

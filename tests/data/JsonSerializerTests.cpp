@@ -24,18 +24,18 @@ using testing::ElementsAre;
 
 enum class Mecha { Small = 0, Medium = 1, Large = 2 };
 
-struct Weapon {
+struct WeaponStats {
     int ammoAmount = 10;
     float ammoPower = 1.5f;
     float ammoRadius = 0.25f;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"ammoAmount", &Weapon::ammoAmount}, Field{"ammoPower", &Weapon::ammoPower},
-                          Field{"ammoRadius", &Weapon::ammoRadius}};
+        return std::tuple{Field{"ammoAmount", &WeaponStats::ammoAmount}, Field{"ammoPower", &WeaponStats::ammoPower},
+                          Field{"ammoRadius", &WeaponStats::ammoRadius}};
     }
 };
 
-struct Record {
+struct SaveRecord {
     int level = 0;
     bool vibrations = true;
     std::string skin;
@@ -44,23 +44,24 @@ struct Record {
     std::int8_t small = 0;
     std::vector<std::string> usedSkins;
     std::vector<bool> flags;
-    Weapon weapon;
-    std::unique_ptr<Weapon> spare;
+    WeaponStats weapon;
+    std::unique_ptr<WeaponStats> spare;
     General::SerializedDictionary<Mecha, int> upgrades;
     int sessionTries = 0;  // run-time only
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"level", &Record::level},         Field{"vibrations", &Record::vibrations},
-                          Field{"skin", &Record::skin},           Field{"mecha", &Record::mecha},
-                          Field{"precise", &Record::precise},     Field{"small", &Record::small},
-                          Field{"usedSkins", &Record::usedSkins}, Field{"flags", &Record::flags},
-                          Field{"weapon", &Record::weapon},       Field{"spare", &Record::spare},
-                          Field{"upgrades", &Record::upgrades},   NotPersisted("sessionTries", &Record::sessionTries)};
+        return std::tuple{
+            Field{"level", &SaveRecord::level},         Field{"vibrations", &SaveRecord::vibrations},
+            Field{"skin", &SaveRecord::skin},           Field{"mecha", &SaveRecord::mecha},
+            Field{"precise", &SaveRecord::precise},     Field{"small", &SaveRecord::small},
+            Field{"usedSkins", &SaveRecord::usedSkins}, Field{"flags", &SaveRecord::flags},
+            Field{"weapon", &SaveRecord::weapon},       Field{"spare", &SaveRecord::spare},
+            Field{"upgrades", &SaveRecord::upgrades},   NotPersisted("sessionTries", &SaveRecord::sessionTries)};
     }
 };
 
 TEST(JsonSerializerTest, WritesThePersistedFieldsInDeclarationOrder) {
-    Record record;
+    SaveRecord record;
     record.level = 3;
     record.skin = "gold";
     record.mecha = Mecha::Large;
@@ -80,7 +81,7 @@ TEST(JsonSerializerTest, WritesThePersistedFieldsInDeclarationOrder) {
 }
 
 TEST(JsonSerializerTest, ReadingFillsWhatTheTextHasKeepsTheRestAndIgnoresUnknownMembers) {
-    Record record;
+    SaveRecord record;
     record.skin = "kept";
     record.sessionTries = 4;
     const Json json = Json::parse(R"({"level":12,"mecha":1,"weapon":{"ammoPower":2.5},"spare":{"ammoAmount":3},)"
@@ -102,7 +103,7 @@ TEST(JsonSerializerTest, ReadingFillsWhatTheTextHasKeepsTheRestAndIgnoresUnknown
 }
 
 TEST(JsonSerializerTest, WriteAndReadRoundTripEveryKindOfValue) {
-    Record written;
+    SaveRecord written;
     written.level = -2147483647 - 1;
     written.vibrations = false;
     written.skin = "neon \"quoted\" \xC3\xA9";
@@ -112,12 +113,12 @@ TEST(JsonSerializerTest, WriteAndReadRoundTripEveryKindOfValue) {
     written.usedSkins = {"x", "", "z"};
     written.flags = {false, true, true};
     written.weapon.ammoAmount = 77;
-    written.spare = std::make_unique<Weapon>();
+    written.spare = std::make_unique<WeaponStats>();
     written.spare->ammoRadius = 9.0f;
     written.upgrades.Add(Mecha::Large, 1);
     written.upgrades.Add(Mecha::Small, 2);
 
-    Record read;
+    SaveRecord read;
     std::string error;
     ASSERT_TRUE(JsonSerializer::Read(Json::parse(JsonSerializer::Write(written).dump()), read, &error)) << error;
 
@@ -141,9 +142,9 @@ TEST(JsonSerializerTest, WriteAndReadRoundTripEveryKindOfValue) {
 class JsonSerializerFloatTest : public testing::TestWithParam<float> {};
 
 TEST_P(JsonSerializerFloatTest, ReadsBackTheSameBits) {
-    Weapon written;
+    WeaponStats written;
     written.ammoPower = GetParam();
-    Weapon read;
+    WeaponStats read;
 
     // Through the text, as a save file does.
     const std::string text = JsonSerializer::Write(written).dump();
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(AwkwardFloats, JsonSerializerFloatTest,
                                          std::numeric_limits<float>::epsilon(), 123456.789f, -2.0f / 3.0f));
 
 TEST(JsonSerializerTest, FloatsAreWrittenInTheirShortestForm) {
-    Weapon weapon;
+    WeaponStats weapon;
     weapon.ammoPower = 0.1f;
     weapon.ammoRadius = 1.0f / 3.0f;
 
@@ -168,13 +169,13 @@ TEST(JsonSerializerTest, FloatsAreWrittenInTheirShortestForm) {
 
 TEST(JsonSerializerTest, InfinityIsWrittenAsTheLargestFiniteValueAndReadsBack) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    Record record;
+    SaveRecord record;
     record.weapon.ammoPower = infinity;
     record.weapon.ammoRadius = -infinity;
     record.precise = std::numeric_limits<double>::infinity();
 
     const Json written = JsonSerializer::Write(record);
-    Record read;
+    SaveRecord read;
     ASSERT_TRUE(JsonSerializer::Read(Json::parse(written.dump()), read)) << written.dump();
 
     EXPECT_EQ(read.weapon.ammoPower, std::numeric_limits<float>::max());
@@ -193,7 +194,7 @@ struct ErrorCase {
 class JsonSerializerErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(JsonSerializerErrorTest, FailsWithAMessageNamingTheMemberPath) {
-    Record record;
+    SaveRecord record;
     std::string error;
 
     EXPECT_FALSE(JsonSerializer::Read(Json::parse(GetParam().json), record, &error));
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonSerializerTest, WithoutAnErrorStringTheFailureIsLoggedAsAWarning) {
     Veltra::Testing::LogCapture log;
-    Record record;
+    SaveRecord record;
 
     EXPECT_FALSE(JsonSerializer::Read(Json::parse(R"({"level":"x"})"), record));
 

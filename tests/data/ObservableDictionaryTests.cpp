@@ -17,15 +17,15 @@ using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-enum class Weapon { Minigun = 0, Cannon = 1, Rocket = 2 };
+enum class WeaponKind { Minigun = 0, Cannon = 1, Rocket = 2 };
 
-std::string NameOf(Weapon weapon) {
+std::string NameOf(WeaponKind weapon) {
     switch (weapon) {
-        case Weapon::Minigun:
+        case WeaponKind::Minigun:
             return "Minigun";
-        case Weapon::Cannon:
+        case WeaponKind::Cannon:
             return "Cannon";
-        case Weapon::Rocket:
+        case WeaponKind::Rocket:
             return "Rocket";
     }
     return "?";
@@ -41,70 +41,70 @@ protected:
         Listen(dictionary_.ItemChangedCallback(), "changed");
     }
 
-    void Listen(General::Callback<Weapon>& callback, const std::string& name) {
-        callback.Subscribe([this, name](Weapon key) {
+    void Listen(General::Callback<WeaponKind>& callback, const std::string& name) {
+        callback.Subscribe([this, name](WeaponKind key) {
             events_.push_back(name + " " + NameOf(key) + " (count " + std::to_string(dictionary_.Count()) + ")");
         });
     }
 
     void Fill() {
-        dictionary_.Add(Weapon::Cannon, 1);
-        dictionary_.Add(Weapon::Minigun, 2);
-        dictionary_.Add(Weapon::Rocket, 3);
+        dictionary_.Add(WeaponKind::Cannon, 1);
+        dictionary_.Add(WeaponKind::Minigun, 2);
+        dictionary_.Add(WeaponKind::Rocket, 3);
         events_.clear();
     }
 
-    ObservableDictionary<Weapon, int> dictionary_;
+    ObservableDictionary<WeaponKind, int> dictionary_;
     std::vector<std::string> events_;
 };
 
 TEST_F(ObservableDictionaryTest, AddRaisesItemAddedAfterStoringTheEntry) {
-    dictionary_.Add(Weapon::Rocket, 5);
+    dictionary_.Add(WeaponKind::Rocket, 5);
 
     EXPECT_THAT(events_, ElementsAre("added Rocket (count 1)"));
 }
 
 TEST_F(ObservableDictionaryTest, AddOfAPresentKeyFailsBeforeAnyEvent) {
-    dictionary_.Add(Weapon::Rocket, 5);
+    dictionary_.Add(WeaponKind::Rocket, 5);
     events_.clear();
 
-    EXPECT_THROW(dictionary_.Add(Weapon::Rocket, 6), std::invalid_argument);
+    EXPECT_THROW(dictionary_.Add(WeaponKind::Rocket, 6), std::invalid_argument);
 
     EXPECT_THAT(events_, IsEmpty());
-    EXPECT_EQ(dictionary_.Get(Weapon::Rocket), 5);
+    EXPECT_EQ(dictionary_.Get(WeaponKind::Rocket), 5);
 }
 
 TEST_F(ObservableDictionaryTest, RemoveOfAPresentKeyReturnsTrueAndRaisesItemDeletedAfterwards) {
     Fill();
 
-    EXPECT_TRUE(dictionary_.Remove(Weapon::Minigun));
+    EXPECT_TRUE(dictionary_.Remove(WeaponKind::Minigun));
 
     EXPECT_THAT(events_, ElementsAre("deleted Minigun (count 2)"));
 }
 
 TEST_F(ObservableDictionaryTest, RemoveOfAnAbsentKeyReturnsFalseAndStillRaisesItemDeleted) {
-    dictionary_.Add(Weapon::Cannon, 1);
+    dictionary_.Add(WeaponKind::Cannon, 1);
     events_.clear();
 
-    EXPECT_FALSE(dictionary_.Remove(Weapon::Rocket));
+    EXPECT_FALSE(dictionary_.Remove(WeaponKind::Rocket));
 
     EXPECT_THAT(events_, ElementsAre("deleted Rocket (count 1)"));
 }
 
 TEST_F(ObservableDictionaryTest, StoringUnderANewKeyAddsTheEntryAndRaisesOnlyItemChanged) {
-    dictionary_.Set(Weapon::Cannon, 4);
+    dictionary_.Set(WeaponKind::Cannon, 4);
 
     EXPECT_THAT(events_, ElementsAre("changed Cannon (count 1)"));
-    EXPECT_EQ(dictionary_.Get(Weapon::Cannon), 4);
+    EXPECT_EQ(dictionary_.Get(WeaponKind::Cannon), 4);
 }
 
 TEST_F(ObservableDictionaryTest, StoringUnderAPresentKeyReplacesTheValueAndRaisesItemChanged) {
     Fill();
 
-    dictionary_.Set(Weapon::Minigun, 20);
+    dictionary_.Set(WeaponKind::Minigun, 20);
 
     EXPECT_THAT(events_, ElementsAre("changed Minigun (count 3)"));
-    EXPECT_EQ(dictionary_.Get(Weapon::Minigun), 20);
+    EXPECT_EQ(dictionary_.Get(WeaponKind::Minigun), 20);
 }
 
 TEST_F(ObservableDictionaryTest, ClearOfAnEmptyDictionaryRaisesNothing) {
@@ -125,9 +125,9 @@ TEST_F(ObservableDictionaryTest, ClearRaisesItemDeletedPerEntryInOrderWhileAllAr
 
 TEST_F(ObservableDictionaryTest, AListenerChangingTheDictionaryDuringClearDoesNotDisturbIt) {
     Fill();
-    dictionary_.ItemDeletedCallback().Subscribe([this](Weapon key) {
-        if (key == Weapon::Cannon) {
-            dictionary_.Remove(Weapon::Rocket);
+    dictionary_.ItemDeletedCallback().Subscribe([this](WeaponKind key) {
+        if (key == WeaponKind::Cannon) {
+            dictionary_.Remove(WeaponKind::Rocket);
         }
     });
 
@@ -151,7 +151,7 @@ TEST_F(ObservableDictionaryTest, LoadingRaisesNoEventsAndLeavesEventsOn) {
     EXPECT_TRUE(dictionary_.CanSendEvents());
     EXPECT_FALSE(dictionary_.IsDeserializeNow());
     EXPECT_EQ(dictionary_.Count(), 3u);
-    dictionary_.Remove(Weapon::Cannon);
+    dictionary_.Remove(WeaponKind::Cannon);
     EXPECT_THAT(events_, ElementsAre("deleted Cannon (count 2)"));
 }
 
@@ -182,10 +182,10 @@ TEST(ObservableDictionaryKeyTest, RemovingByAKeyThatLivesInTheDictionaryNamesTha
 TEST_F(ObservableDictionaryTest, ChangesThroughFindRaiseNothing) {
     Fill();
 
-    *dictionary_.Find(Weapon::Rocket) = 30;
+    *dictionary_.Find(WeaponKind::Rocket) = 30;
 
     EXPECT_THAT(events_, IsEmpty());
-    EXPECT_EQ(dictionary_.Get(Weapon::Rocket), 30);
+    EXPECT_EQ(dictionary_.Get(WeaponKind::Rocket), 30);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <concepts>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace General::SaveLoad {
 

@@ -21,7 +21,7 @@ void RequireSaved(const Veltra::Settings& store, std::string_view fileName) {
     }
 }
 
-IEncryption& RequireEncoder(IEncryption* encryption, std::string_view fileName) {
+IEncryption& RequirePrefsEncoder(IEncryption* encryption, std::string_view fileName) {
     if (encryption == nullptr) {
         throw SaveLoadException("PlayerPrefs: '" + std::string(fileName) + "' names an encoding that does not exist.");
     }
@@ -69,7 +69,7 @@ Veltra::Settings& PlayerPrefs::Store() const {
 bool PlayerPrefs::SaveAsJson(ISerializedRecord& data, std::string_view fileName, IEncryption* encryption) {
     try {
         Veltra::Settings& store = Store();
-        store.SetString(fileName, RequireEncoder(encryption, fileName).Encode(data.WriteJson()));
+        store.SetString(fileName, RequirePrefsEncoder(encryption, fileName).Encode(data.WriteJson()));
         RequireSaved(store, fileName);
         return true;
     } catch (const std::exception& exception) {
@@ -82,7 +82,7 @@ bool PlayerPrefs::LoadAsJson(ISerializedRecord& data, std::string_view fileName,
     try {
         const std::string text = Store().GetString(fileName);
         std::string decoded;
-        RequireEncoder(encryption, fileName).Decode(text, decoded);
+        RequirePrefsEncoder(encryption, fileName).Decode(text, decoded);
         data.ReadJson(decoded);
         return true;
     } catch (const std::exception& exception) {

@@ -17,7 +17,7 @@ namespace {
 
 // Names each generated test after its case.
 template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& testInfo) {
+std::string InputCaseName(const testing::TestParamInfo<Case>& testInfo) {
     return testInfo.param.name;
 }
 
@@ -42,7 +42,7 @@ Touch At(int id, TouchPhase phase, Vector2 position, Vector2 delta = Vector2{0.0
     return Touch{id, phase, position, delta};
 }
 
-using Events = std::vector<InputEvent>;
+using InputEvents = std::vector<InputEvent>;
 using Touches = std::vector<Touch>;
 constexpr auto B = TouchPhase::Began;
 constexpr auto M = TouchPhase::Moved;
@@ -53,7 +53,7 @@ constexpr auto C = TouchPhase::Canceled;
 // ---- Touches ---------------------------------------------------------------------
 
 struct TouchFrame {
-    Events events;
+    InputEvents events;
     Touches expected;
 };
 
@@ -79,7 +79,7 @@ TEST_P(InputTouchScript, GivesExpectedTouchesFrameByFrame) {
     }
 }
 
-const Vector2 origin{0.0f, 0.0f};
+const Vector2 screenOrigin{0.0f, 0.0f};
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, InputTouchScript,
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
             "HeldStillIsStationaryAfterItsFirstFrame",
             {{{Down(1, 10, 20)}, {At(1, B, {10, 20})}}, {{}, {At(1, S, {10, 20})}}, {{}, {At(1, S, {10, 20})}}}},
         TouchScript{"DragReportsMovementSinceTheLastFrame",
-                    {{{Down(1, 0, 0)}, {At(1, B, origin)}},
+                    {{{Down(1, 0, 0)}, {At(1, B, screenOrigin)}},
                      {{MoveTo(1, 2, 1), MoveTo(1, 5, 3)}, {At(1, M, {5, 3}, {5, 3})}},
                      {{MoveTo(1, 4, 7)}, {At(1, M, {4, 7}, {-1, 4})}},
                      {{}, {At(1, S, {4, 7})}},
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         TouchScript{"CancelInTheFirstFrameShowsNextFrame",
                     {{{Down(4, 1, 2), CancelOf(4)}, {At(4, B, {1, 2})}}, {{}, {At(4, C, {1, 2})}}, {{}, {}}}},
         TouchScript{"TouchesKeepTheOrderTheirFingersWentDown",
-                    {{{Down(2, 0, 0)}, {At(2, B, origin)}},
-                     {{Down(1, 5, 5)}, {At(2, S, origin), At(1, B, {5, 5})}},
-                     {{Down(7, 9, 9), Up(2, 0, 0)}, {At(2, E, origin), At(1, S, {5, 5}), At(7, B, {9, 9})}},
+                    {{{Down(2, 0, 0)}, {At(2, B, screenOrigin)}},
+                     {{Down(1, 5, 5)}, {At(2, S, screenOrigin), At(1, B, {5, 5})}},
+                     {{Down(7, 9, 9), Up(2, 0, 0)}, {At(2, E, screenOrigin), At(1, S, {5, 5}), At(7, B, {9, 9})}},
                      {{MoveTo(1, 6, 5)}, {At(1, M, {6, 5}, {1, 0}), At(7, S, {9, 9})}}}},
         TouchScript{"FingerIdReusedTheFrameAfterItsLiftIsANewTouch",
                     {{{Down(0, 1, 1), Up(0, 1, 1)}, {At(0, B, {1, 1})}},
@@ -121,16 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {{}, {At(0, E, {5, 5})}},
                      {{}, {}}}},
         TouchScript{"EventsAfterALiftBelongToNoTouch",
-                    {{{Down(1, 0, 0)}, {At(1, B, origin)}},
-                     {{Up(1, 0, 0), MoveTo(1, 8, 8), CancelOf(1)}, {At(1, E, origin)}},
+                    {{{Down(1, 0, 0)}, {At(1, B, screenOrigin)}},
+                     {{Up(1, 0, 0), MoveTo(1, 8, 8), CancelOf(1)}, {At(1, E, screenOrigin)}},
                      {{MoveTo(1, 9, 9)}, {}}}},
         TouchScript{"UnknownFingerEventsAreIgnored",
                     {{{MoveTo(9, 1, 1), Up(9, 1, 1), CancelOf(9)}, {}},
-                     {{Down(1, 0, 0), MoveTo(9, 3, 3)}, {At(1, B, origin)}},
-                     {{Up(9, 2, 2)}, {At(1, S, origin)}}}},
+                     {{Down(1, 0, 0), MoveTo(9, 3, 3)}, {At(1, B, screenOrigin)}},
+                     {{Up(9, 2, 2)}, {At(1, S, screenOrigin)}}}},
         TouchScript{"SecondDownOfAHeldFingerIsIgnored",
-                    {{{Down(1, 0, 0)}, {At(1, B, origin)}}, {{Down(1, 9, 9)}, {At(1, S, origin)}}}}),
-    CaseName<TouchScript>);
+                    {{{Down(1, 0, 0)}, {At(1, B, screenOrigin)}}, {{Down(1, 9, 9)}, {At(1, S, screenOrigin)}}}}),
+    InputCaseName<TouchScript>);
 
 TEST(InputTouches, SecondDownOfAHeldFingerIsLogged) {
     Testing::LogCapture log;
@@ -166,15 +166,15 @@ TEST(InputTouches, FrameWithoutSourceStillMovesTouchesOn) {
     source.next = {Down(1, 0, 0), Down(2, 3, 3), Up(2, 3, 3)};
     input.BeginFrame(&source);
     input.BeginFrame(nullptr);
-    EXPECT_EQ(input.Touches(), (Touches{At(1, S, origin), At(2, E, {3, 3})}));
+    EXPECT_EQ(input.Touches(), (Touches{At(1, S, screenOrigin), At(2, E, {3, 3})}));
     input.BeginFrame(nullptr);
-    EXPECT_EQ(input.Touches(), (Touches{At(1, S, origin)}));
+    EXPECT_EQ(input.Touches(), (Touches{At(1, S, screenOrigin)}));
 }
 
 // ---- Keys ------------------------------------------------------------------------
 
 struct KeyFrame {
-    Events events;
+    InputEvents events;
     bool held;
     bool down;
     bool up;
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyScript{"OtherKeysLeaveItAlone",
                   {{{KeyDownOf(Key::A), KeyDownOf(Key::Minus)}, false, false, false},
                    {{KeyUpOf(Key::A)}, false, false, false}}}),
-    CaseName<KeyScript>);
+    InputCaseName<KeyScript>);
 
 TEST(InputKeys, KeysAreIndependentOfEachOther) {
     ListSource source;
@@ -275,8 +275,9 @@ TEST(InputWithScriptedSource, ScriptedEventsArriveAtTheirFrames) {
         touches.push_back(input.Touches());
         escapeDown.push_back(input.GetKeyDown(Key::Escape));
     }
-    EXPECT_THAT(touches, testing::ElementsAre(Touches{}, Touches{At(1, B, origin)}, Touches{At(1, M, {10, 0}, {10, 0})},
-                                              Touches{At(1, S, {10, 0})}, Touches{At(1, E, {10, 0})}, Touches{}));
+    EXPECT_THAT(touches,
+                testing::ElementsAre(Touches{}, Touches{At(1, B, screenOrigin)}, Touches{At(1, M, {10, 0}, {10, 0})},
+                                     Touches{At(1, S, {10, 0})}, Touches{At(1, E, {10, 0})}, Touches{}));
     EXPECT_THAT(escapeDown, testing::ElementsAre(false, false, true, false, false, false));
     EXPECT_EQ(script.PendingCount(), 0u);
 }

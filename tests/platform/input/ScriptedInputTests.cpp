@@ -15,14 +15,14 @@ namespace {
 
 // Names each generated test after its case.
 template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& testInfo) {
+std::string ScriptedCaseName(const testing::TestParamInfo<Case>& testInfo) {
     return testInfo.param.name;
 }
 
-using Events = std::vector<InputEvent>;
+using InputEvents = std::vector<InputEvent>;
 
-Events PollOnce(ScriptedInput& script) {
-    Events out;
+InputEvents PollOnce(ScriptedInput& script) {
+    InputEvents out;
     script.Poll(out);
     return out;
 }
@@ -35,16 +35,16 @@ TEST(ScriptedInputQueue, QueuedEventsComeOutAtTheNextPollOnly) {
     ScriptedInput script;
     script.Queue(keyA);
     script.Queue(keyB);
-    EXPECT_EQ(PollOnce(script), (Events{keyA, keyB}));
-    EXPECT_EQ(PollOnce(script), Events{});
+    EXPECT_EQ(PollOnce(script), (InputEvents{keyA, keyB}));
+    EXPECT_EQ(PollOnce(script), InputEvents{});
 }
 
 TEST(ScriptedInputQueue, PollAppendsWithoutTouchingWhatIsThere) {
     ScriptedInput script;
     script.Queue(keyB);
-    Events out{keyA};
+    InputEvents out{keyA};
     script.Poll(out);
-    EXPECT_EQ(out, (Events{keyA, keyB}));
+    EXPECT_EQ(out, (InputEvents{keyA, keyB}));
 }
 
 TEST(ScriptedInputFrames, FirstPollIsFrameOneAndEachPollAdvances) {
@@ -59,9 +59,9 @@ TEST(ScriptedInputFrames, TimedEventsWaitForTheirFrame) {
     ScriptedInput script;
     script.QueueAt(3, keyA);
     script.QueueAt(2, keyB);
-    EXPECT_EQ(PollOnce(script), Events{});
-    EXPECT_EQ(PollOnce(script), Events{keyB});
-    EXPECT_EQ(PollOnce(script), Events{keyA});
+    EXPECT_EQ(PollOnce(script), InputEvents{});
+    EXPECT_EQ(PollOnce(script), InputEvents{keyB});
+    EXPECT_EQ(PollOnce(script), InputEvents{keyA});
     EXPECT_EQ(script.PendingCount(), 0u);
 }
 
@@ -70,7 +70,7 @@ TEST(ScriptedInputFrames, EventsOfOneFrameKeepTheOrderTheyWereQueuedIn) {
     script.QueueAt(1, keyC);
     script.Queue(keyA);
     script.QueueAt(1, keyB);
-    EXPECT_EQ(PollOnce(script), (Events{keyC, keyA, keyB}));
+    EXPECT_EQ(PollOnce(script), (InputEvents{keyC, keyA, keyB}));
 }
 
 TEST(ScriptedInputFrames, EventForAFramePassedComesOutAtTheNextPoll) {
@@ -78,7 +78,7 @@ TEST(ScriptedInputFrames, EventForAFramePassedComesOutAtTheNextPoll) {
     script.SetFrame(10);
     script.QueueAt(4, keyA);
     script.QueueAt(10, keyB);
-    EXPECT_EQ(PollOnce(script), (Events{keyA, keyB}));
+    EXPECT_EQ(PollOnce(script), (InputEvents{keyA, keyB}));
 }
 
 TEST(ScriptedInputFrames, SetFrameChoosesTheFrameOfTheNextPoll) {
@@ -86,7 +86,7 @@ TEST(ScriptedInputFrames, SetFrameChoosesTheFrameOfTheNextPoll) {
     script.QueueAt(20, keyA);
     script.QueueAt(21, keyB);
     script.SetFrame(20);
-    EXPECT_EQ(PollOnce(script), Events{keyA});
+    EXPECT_EQ(PollOnce(script), InputEvents{keyA});
     EXPECT_EQ(script.Frame(), 21);
     EXPECT_EQ(script.PendingCount(), 1u);
 }
@@ -94,7 +94,7 @@ TEST(ScriptedInputFrames, SetFrameChoosesTheFrameOfTheNextPoll) {
 struct HelperCase {
     const char* name;
     std::function<void(ScriptedInput&)> call;
-    Events expected;
+    InputEvents expected;
 };
 
 void PrintTo(const HelperCase& c, std::ostream* out) { *out << c.name; }
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HelperCase{"KeyPress",
                                [](ScriptedInput& s) { s.KeyPress(Key::Return); },
                                {InputEvent::KeyDown{Key::Return}, InputEvent::KeyUp{Key::Return}}}),
-    CaseName<HelperCase>);
+    ScriptedCaseName<HelperCase>);
 
 TEST(InputEventKinds, AsGivesTheEventOnlyAsItsOwnKind) {
     const InputEvent event = InputEvent::FingerMove{4, spot};

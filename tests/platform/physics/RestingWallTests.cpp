@@ -18,12 +18,12 @@ namespace Veltra {
 namespace {
 
 using Testing::BodyKind;
-using Testing::IsNearVector;
 using ::testing::ElementsAre;
+using Testing::IsNearVector;
 
-constexpr int WallLayer = 8;
+constexpr int RestingWallLayer = 8;
 constexpr int FallLayer = 9;
-constexpr std::int32_t Bit(int layer) { return static_cast<std::int32_t>(1u << layer); }
+constexpr std::int32_t LayerBit(int layer) { return static_cast<std::int32_t>(1u << layer); }
 constexpr int Columns = 6;
 constexpr int Rows = 3;
 
@@ -42,7 +42,7 @@ protected:
         SceneObject& cube = MainScene().CreateObject(CubeName(column, row));
         cube.GetTransform().SetPosition(HomeOf(column, row));
         cube.SetParent(wall_);
-        cube.SetLayer(WallLayer);
+        cube.SetLayer(RestingWallLayer);
         Rigidbody& body = cube.AddComponent<Rigidbody>();
         body.SetKinematic(true);
         body.FreezeRotation(true, true, false);
@@ -57,11 +57,11 @@ protected:
     SceneObject& Cube(int column, int row) { return *wall_->Find(CubeName(column, row)); }
 
     std::optional<RaycastHit> Ray(const Vector3& origin, const Vector3& direction,
-                                  std::int32_t mask = Bit(WallLayer)) {
+                                  std::int32_t mask = LayerBit(RestingWallLayer)) {
         return Physics().Raycast(origin, direction, 100.0f, mask);
     }
     // Along the bottom row, from the left.
-    std::optional<RaycastHit> AlongTheBottomRow(std::int32_t mask = Bit(WallLayer)) {
+    std::optional<RaycastHit> AlongTheBottomRow(std::int32_t mask = LayerBit(RestingWallLayer)) {
         return Ray({-2.0f, 0.5f, 0.0f}, Vector3::Right(), mask);
     }
     static std::string NameOf(const std::optional<RaycastHit>& hit) { return hit ? hit->sceneObject->Name() : "none"; }
@@ -97,16 +97,36 @@ TEST_P(RestingWallRayTest, HitsTheClosestCubeInTheMaskWithItsFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestingWallRayTest,
-    ::testing::Values(
-        WallRayCase{"FaceOn", {2.5f, 1.5f, -5.0f}, Vector3::Forward(), Bit(WallLayer), "Cube 2,1",
-                    {2.5f, 1.5f, -0.5f}, Vector3::Back()},
-        WallRayCase{"AlongTheTopRowFromTheRight", {10.0f, 2.5f, 0.0f}, Vector3::Left(), Bit(WallLayer),
-                    "Cube 5,2", {6.0f, 2.5f, 0.0f}, Vector3::Right()},
-        WallRayCase{"DownOntoTheTop", {3.5f, 10.0f, 0.0f}, Vector3::Down(), Bit(WallLayer), "Cube 3,2",
-                    {3.5f, 3.0f, 0.0f}, Vector3::Up()},
-        WallRayCase{"DownThroughTheWallToTheFloor", {3.5f, 10.0f, 0.0f}, Vector3::Down(), Bit(0), "Floor",
-                    {3.5f, 0.0f, 0.0f}, Vector3::Up()},
-        WallRayCase{"FallLayerOnly", {3.5f, 10.0f, 0.0f}, Vector3::Down(), Bit(FallLayer), "none", {}, {}}),
+    ::testing::Values(WallRayCase{"FaceOn",
+                                  {2.5f, 1.5f, -5.0f},
+                                  Vector3::Forward(),
+                                  LayerBit(RestingWallLayer),
+                                  "Cube 2,1",
+                                  {2.5f, 1.5f, -0.5f},
+                                  Vector3::Back()},
+                      WallRayCase{"AlongTheTopRowFromTheRight",
+                                  {10.0f, 2.5f, 0.0f},
+                                  Vector3::Left(),
+                                  LayerBit(RestingWallLayer),
+                                  "Cube 5,2",
+                                  {6.0f, 2.5f, 0.0f},
+                                  Vector3::Right()},
+                      WallRayCase{"DownOntoTheTop",
+                                  {3.5f, 10.0f, 0.0f},
+                                  Vector3::Down(),
+                                  LayerBit(RestingWallLayer),
+                                  "Cube 3,2",
+                                  {3.5f, 3.0f, 0.0f},
+                                  Vector3::Up()},
+                      WallRayCase{"DownThroughTheWallToTheFloor",
+                                  {3.5f, 10.0f, 0.0f},
+                                  Vector3::Down(),
+                                  LayerBit(0),
+                                  "Floor",
+                                  {3.5f, 0.0f, 0.0f},
+                                  Vector3::Up()},
+                      WallRayCase{
+                          "FallLayerOnly", {3.5f, 10.0f, 0.0f}, Vector3::Down(), LayerBit(FallLayer), "none", {}, {}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(RestingWallTest, DoomedCubeLeavesTheTargetableLayerForTheVeryNextRay) {
@@ -114,11 +134,11 @@ TEST_F(RestingWallTest, DoomedCubeLeavesTheTargetableLayerForTheVeryNextRay) {
 
     Cube(0, 0).SetLayer(FallLayer);
     EXPECT_EQ(NameOf(AlongTheBottomRow()), "Cube 1,0");
-    EXPECT_EQ(NameOf(AlongTheBottomRow(Bit(WallLayer) | Bit(FallLayer))), "Cube 0,0");
+    EXPECT_EQ(NameOf(AlongTheBottomRow(LayerBit(RestingWallLayer) | LayerBit(FallLayer))), "Cube 0,0");
     Step();
     EXPECT_EQ(NameOf(AlongTheBottomRow()), "Cube 1,0");
 
-    Cube(0, 0).SetLayer(WallLayer);
+    Cube(0, 0).SetLayer(RestingWallLayer);
     EXPECT_EQ(NameOf(AlongTheBottomRow()), "Cube 0,0");
 }
 
@@ -138,7 +158,7 @@ TEST_F(RestingWallTest, KnockedLooseCubeFallsLandsAndEntersAHole) {
     EXPECT_LT(landed.z, -1.0f) << "in front of the wall";
     EXPECT_THAT(journal, ElementsAre("Hole Enter:Cube 5,2"));
     EXPECT_THAT(PositionOf(Cube(4, 2)), IsNearVector(HomeOf(4, 2), 1e-4f)) << "its neighbour stands";
-    EXPECT_EQ(NameOf(Ray(landed + Vector3::Up() * 5.0f, Vector3::Down(), Bit(FallLayer))), "Cube 5,2");
+    EXPECT_EQ(NameOf(Ray(landed + Vector3::Up() * 5.0f, Vector3::Down(), LayerBit(FallLayer))), "Cube 5,2");
 }
 
 TEST_F(RestingWallTest, LooseCubeLandsOnTheStandingWall) {

@@ -42,7 +42,7 @@ private:
     std::optional<std::string> previous_;
 };
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
+void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr) << path;
@@ -126,7 +126,7 @@ TEST_P(ResourcesRefusedPathTest, GivesAnEmptyPathAndOneWarning) {
 
 TEST_P(ResourcesRefusedPathTest, LoadsNothingAndReadsNoFile) {
     // A file where a naive join would land must stay unread.
-    WriteFile(root_ / "secret.json", "outside");
+    WriteTextFile(root_ / "secret.json", "outside");
 
     EXPECT_EQ(Resources::LoadText(GetParam().resourcePath, GetParam().extension), std::nullopt);
     EXPECT_EQ(log_.Messages(LogType::Warning).size(), 1u) << log_;
@@ -149,15 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResourcesTest, LoadTextGivesTheWholeFileByteForByte) {
     const std::string text("{\"list\": []}\r\n\xc3\xa9\n", 17);
-    WriteFile(assets_ / "ObjectPooler/PooledObjectsInfoAsset.json", text);
+    WriteTextFile(assets_ / "ObjectPooler/PooledObjectsInfoAsset.json", text);
 
     EXPECT_EQ(Resources::LoadText("ObjectPooler/PooledObjectsInfoAsset"), text);
     EXPECT_TRUE(log_.Empty()) << log_;
 }
 
 TEST_F(ResourcesTest, LoadTextUsesTheGivenExtension) {
-    WriteFile(assets_ / "levels/Level01.txt", "text");
-    WriteFile(assets_ / "levels/Level01.json", "json");
+    WriteTextFile(assets_ / "levels/Level01.txt", "text");
+    WriteTextFile(assets_ / "levels/Level01.json", "json");
 
     EXPECT_EQ(Resources::LoadText("levels/Level01", ".txt"), "text");
     EXPECT_EQ(Resources::LoadText("levels/Level01"), "json");
@@ -166,7 +166,7 @@ TEST_F(ResourcesTest, LoadTextUsesTheGivenExtension) {
 class ResourcesMissingTest : public ResourcesTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ResourcesMissingTest, GivesNothingWithAWarningNamingTheResource) {
-    WriteFile(assets_ / "ObjectPooler/Other.json", "{}");
+    WriteTextFile(assets_ / "ObjectPooler/Other.json", "{}");
     std::filesystem::create_directories(assets_ / "ObjectPooler/Folder.json");
 
     EXPECT_EQ(Resources::LoadText(GetParam()), std::nullopt);

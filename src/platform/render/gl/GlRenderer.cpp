@@ -38,7 +38,7 @@ static_assert(sizeof(InstanceData) == 20 * sizeof(float), "InstanceData is uploa
 
 Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* VertexOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void SetVector(GlProgram& program, const char* name, const Vector3& value) {
     glUniform3f(program.Uniform(name), value.x, value.y, value.z);
@@ -219,8 +219,9 @@ void GlRenderer::Render(int width, int height) {
 
     const bool shadows = shadowsEnabled_ && lighting.shadows;
     // The shadow map is drawn again only when what casts shadows, or the light, changed.
-    const bool shadowMapStale = !shadowMapValid_ || builder_.OpaqueChanged() ||
-                                std::memcmp(shadowMapLight_.m, lightViewProjection.m, sizeof lightViewProjection.m) != 0;
+    const bool shadowMapStale =
+        !shadowMapValid_ || builder_.OpaqueChanged() ||
+        std::memcmp(shadowMapLight_.m, lightViewProjection.m, sizeof lightViewProjection.m) != 0;
     if (shadows && shadowMapStale) {
         DrawShadowMap(lightViewProjection, lighting.direction);
         shadowMapValid_ = true;
@@ -285,8 +286,7 @@ void GlRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection, const Vecto
     SetMatrix(*shadow_, "uViewProjection", lightViewProjection);
     for (const RenderBatch& batch : builder_.Batches())
         // A chunk's side that faces away from the light would be culled triangle by triangle.
-        if (!batch.transparent && (!batch.cells || Vector3::Dot(batch.facing, lightDirection) < 0.0f))
-            DrawBatch(batch);
+        if (!batch.transparent && (!batch.cells || Vector3::Dot(batch.facing, lightDirection) < 0.0f)) DrawBatch(batch);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -366,15 +366,15 @@ void GlRenderer::DrawBatch(const RenderBatch& batch) {
         const GLuint attribute = InstanceModelAttribute + column;
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              Offset(base + column * 4 * sizeof(float)));
+                              VertexOffset(base + column * 4 * sizeof(float)));
         glVertexAttribDivisor(attribute, 1);
     }
     glEnableVertexAttribArray(InstanceColorAttribute);
     glVertexAttribPointer(InstanceColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          Offset(base + offsetof(InstanceData, color)));
+                          VertexOffset(base + offsetof(InstanceData, color)));
     glVertexAttribDivisor(InstanceColorAttribute, 1);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                            Offset(range.firstIndex * sizeof(std::uint32_t)),
+                            VertexOffset(range.firstIndex * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(batch.instanceCount));
     ++stats_.drawCalls;
 }
