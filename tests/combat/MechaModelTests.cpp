@@ -44,7 +44,7 @@ std::vector<Combination> AllNine() {
     return all;
 }
 
-class MechaFixture : public Veltra::Testing::EngineFixture {
+class MechaModelFixture : public Veltra::Testing::EngineFixture {
 protected:
     MechaRig Build(MechaType mecha, WeaponType weapon) {
         root = &MainScene().CreateObject("Mecha");
@@ -76,7 +76,7 @@ protected:
 
 // ---- The rig ------------------------------------------------------------------------------
 
-class MechaRigTest : public MechaFixture, public ::testing::WithParamInterface<Combination> {};
+class MechaRigTest : public MechaModelFixture, public ::testing::WithParamInterface<Combination> {};
 
 TEST_P(MechaRigTest, HasAnAnchorAndPerArmAWeaponWithItsMuzzleAheadAndItsFlash) {
     const MechaRig rig = Build(GetParam().mecha, GetParam().weapon);
@@ -132,7 +132,7 @@ TEST_P(MechaRigTest, StandsOnItsOriginAtItsBodysHeight) {
 INSTANTIATE_TEST_SUITE_P(Nine, MechaRigTest, ::testing::ValuesIn(AllNine()),
                          [](const auto& caseInfo) { return NameOf(caseInfo.param); });
 
-class MechaSizeTest : public MechaFixture {};
+class MechaSizeTest : public MechaModelFixture {};
 
 TEST_F(MechaSizeTest, EachWeaponStandsTallerOnTheLargerBody) {
     for (WeaponType weapon : Kinds) {
@@ -154,7 +154,7 @@ TEST_F(MechaSizeTest, OnlyTheLargeMinigunFiresAsAPair) {
 
 // ---- The poser ----------------------------------------------------------------------------
 
-class MechaPoserTest : public MechaFixture {
+class MechaPoserTest : public MechaModelFixture {
 protected:
     MechaPoserTest() : rig(Build(MechaType::Medium, WeaponType::Cannon)) {}
 
