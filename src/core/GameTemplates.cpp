@@ -1,6 +1,7 @@
 #include "core/GameTemplates.h"
 
 #include "combat/CombatTemplates.h"
+#include "core/Tutorial.h"
 #include "destruction/DestructionTemplates.h"
 
 namespace Ferrox {
@@ -8,6 +9,7 @@ namespace Ferrox {
 void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     DestructionTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
+    Tutorial::RegisterTextTemplate(templates);
 }
 
 }  // namespace Ferrox

@@ -4,22 +4,22 @@
 // at each session start. Nothing reads the flag yet; it is there for the no-internet
 // window, once one is joined to the checker's callbacks.
 //
-// Registers itself in the registry when it is created (SetMode::None: one per run), and
-// leaves the event bus when it goes.
+// Registers itself in the registry when it is created (SetMode::None: one per run), under
+// its own type and under the boot's set-up key, and leaves the event bus when it goes.
 
 #include "core/GameEventSystem.h"
-#include "core/mediator/ISingleComponent.h"
+#include "core/IBootSetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
 namespace Ferrox {
 
-class InternetConnectionController final : public Veltra::Component, public General::Mediator::ISingleComponent {
+class InternetConnectionController final : public Veltra::Component, public IBootSetup<InternetConnectionController> {
 public:
     void Awake() override;
     void OnDestroy() override;
 
-    void Setup();
+    void Setup() override;
 
     bool IsActivate() const { return isActivate_; }
 

@@ -41,6 +41,11 @@ void SceneManager::Register(std::string name, std::function<void(Scene&)> build)
     Register(std::move(name), std::move(definition));
 }
 
+const SceneDefinition* SceneManager::Definition(const std::string& name) const {
+    const auto found = definitions_.find(name);
+    return found != definitions_.end() ? &found->second : nullptr;
+}
+
 std::vector<std::string> SceneManager::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, definition] : definitions_) names.push_back(name);

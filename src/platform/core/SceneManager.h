@@ -48,6 +48,9 @@ public:
                   std::function<std::optional<Data>(const std::string& text, std::string& error)> decode,
                   std::function<void(Scene&, const Data&)> build);
     bool Has(const std::string& name) const { return definitions_.count(name) > 0; }
+    // What is registered under the name, or nullptr: for a game that adds to a scene
+    // another module registered.
+    const SceneDefinition* Definition(const std::string& name) const;
     std::vector<std::string> Names() const;
 
     // Builds the scene and makes it the active one at once; the scene it
