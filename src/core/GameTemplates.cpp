@@ -1,6 +1,7 @@
 #include "core/GameTemplates.h"
 
 #include "combat/CombatTemplates.h"
+#include "combat/MechaTemplates.h"
 #include "core/Tutorial.h"
 #include "destruction/DestructionTemplates.h"
 
@@ -9,6 +10,7 @@ namespace Ferrox {
 void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     DestructionTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
+    Weapons::MechaTemplates::Register(templates);
     Tutorial::RegisterTextTemplate(templates);
 }
 

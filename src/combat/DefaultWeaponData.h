@@ -1,0 +1,42 @@
+#pragma once
+// The statistics a mecha's weapons start with before any upgrade: a designer's table,
+// assets/Mechas/DefaultWeaponData.json, by body size and then weapon, in the order the
+// weapon panel lists them:
+//   {"Small": {"Minigun": {"ammoAmount": 120, "ammoPower": 6, "ammoRadius": 1.2}, ...}, ...}
+// The upgrades replace it; until then the player record takes from it what it lacks.
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/GameEnums.h"
+#include "data/db/WeaponData.h"
+
+namespace Ferrox {
+struct PlayerDb;
+}
+
+namespace Ferrox::Weapons {
+
+struct DefaultWeaponData {
+    static constexpr std::string_view ResourcePath = "Mechas/DefaultWeaponData";
+
+    // Per body size, the weapons in panel order.
+    std::map<MechaType, std::vector<std::pair<WeaponType, WeaponData>>> weapons;
+
+    // The entry, or nullptr.
+    const WeaponData* Find(MechaType mechaType, WeaponType weaponType) const;
+    // Adds to the record's current weapon statistics every weapon of its current mecha
+    // that it lacks, in table order; what it has stays.
+    void FillMissing(PlayerDb& playerDb) const;
+
+    // Reads a table's text; `origin` names the file in the messages.
+    static std::optional<DefaultWeaponData> FromText(std::string_view text, std::string_view origin);
+    // The shipped table, read once; when it cannot be read, an error naming the file and
+    // an empty table.
+    static const DefaultWeaponData& Shipped();
+};
+
+}  // namespace Ferrox::Weapons
