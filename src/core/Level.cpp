@@ -1,5 +1,8 @@
 #include "core/Level.h"
 
+#include "combat/CrosshairController.h"
+#include "combat/PlayerLoader.h"
+#include "combat/SessionManager.h"
 #include "core/Tutorial.h"
 #include "core/mediator/MC.h"
 #include "data/db/PlayerDb.h"
@@ -22,11 +25,20 @@ void Level::Setup(SerializedObservableData<float>& currentLevelDestructionProgre
     eventSystem_ = bus;
     MC::Instance().GetSingleComponent(this, playerDb_);
     currentLevelDestructionProgress.SetValue(0.0f);
+    Weapons::PlayerLoader* loader = levelObjects.playerLoader.Get();
+    if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) {
+        if (loader) session->Setup(*loader);
+        ammoEmpty_ = session->AmmoEmptyCallback().SubscribeScoped(this, &Level::LoseLevel);
+    }
     if (DestructionController* destruction = levelObjects.destructionController.Get()) {
         destruction->Setup(targetDestructionPercent, currentLevelDestructionProgress);
         destruction->ResetCubesTransformToRandomDefault();
         destruction->DestructedCallback().Subscribe(this, &Level::CompleteLevel);
         subscribedToDestruction_ = true;
+    }
+    // The holes of the level are set up here once the level has them.
+    if (Weapons::CrosshairController* crosshair = levelObjects.crosshairController.Get()) {
+        if (loader) crosshair->Setup(loader->PlayerSpawnPoint());
     }
     if (CubeViewPoint* viewPoint = levelObjects.cubeViewPoint.Get()) {
         if (DestructionController* destruction = levelObjects.destructionController.Get()) {
@@ -39,6 +51,7 @@ void Level::Setup(SerializedObservableData<float>& currentLevelDestructionProgre
 
 void Level::StartGame() {
     StopLoseRoutine();
+    if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) session->StartSession();
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleSessionStart();
     SwitchHolesActivity(true);
     if (Tutorial* tutorial = levelObjects.tutorial.Get()) tutorial->Setup();
@@ -46,6 +59,7 @@ void Level::StartGame() {
 
 void Level::ContinueLevel() {
     StopLoseRoutine();
+    if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) session->StartSession();
     SwitchHolesActivity(true);
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleSessionStart();
 }
@@ -56,6 +70,7 @@ void Level::ResetToStart() {
         destruction->ResetCubesTransformToRandomDefault();
     }
     if (CubeViewPoint* viewPoint = levelObjects.cubeViewPoint.Get()) viewPoint->ResetData();
+    if (Weapons::CrosshairController* crosshair = levelObjects.crosshairController.Get()) crosshair->ResetPosition();
     if (playerDb_) playerDb_->currentLevelEarnings = 0;
 }
 
@@ -64,6 +79,7 @@ void Level::CompleteLevel() {
     won_ = true;
     // The win stands, whatever the lose routine was waiting for.
     StopLoseRoutine();
+    if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) session->CompleteSession();
     SwitchHolesActivity(false);
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleLevelComplete();
     LeaveDestructionController();
@@ -77,6 +93,7 @@ void Level::LoseLevel() {
 
 Veltra::Routine Level::LoseRoutine() {
     co_await Veltra::WaitForSeconds{endByAmmoDelay};
+    if (Weapons::PlayerLoader* loader = levelObjects.playerLoader.Get()) loader->ResetCurrentPlayer();
     SwitchHolesActivity(false);
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleSessionComplete();
     levelEndCallback_.Raise(LevelResult::LoseLevel);
@@ -91,6 +108,7 @@ void Level::StopLoseRoutine() {
     loseRoutine_ = {};
 }
 
+// The holes pay only while a try runs; the level switches them once it has them.
 void Level::SwitchHolesActivity(bool /*isActive*/) {}
 
 void Level::LeaveDestructionController() {

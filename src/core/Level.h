@@ -32,6 +32,7 @@
 #include "core/mediator/ISingleComponent.h"
 #include "data/SerializedObservableData.h"
 #include "framework/Callback.h"
+#include "framework/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/RoutineHandle.h"
@@ -76,6 +77,7 @@ private:
     General::Callback<LevelResult> levelEndCallback_;
     std::shared_ptr<PlayerDb> playerDb_;
     Veltra::Handle<GameEventSystem> eventSystem_;
+    General::ScopedSubscription ammoEmpty_;
     Veltra::RoutineHandle loseRoutine_;
     bool setUp_ = false;
     bool subscribedToDestruction_ = false;

@@ -11,9 +11,18 @@ class CubeViewPoint;
 class DestructionController;
 class Tutorial;
 
+namespace Weapons {
+class CrosshairController;
+class PlayerLoader;
+class SessionManager;
+}  // namespace Weapons
+
 struct LevelObjects {
+    Veltra::Handle<Weapons::SessionManager> sessionManager;
+    Veltra::Handle<Weapons::PlayerLoader> playerLoader;
     Veltra::Handle<CubeViewPoint> cubeViewPoint;
     Veltra::Handle<DestructionController> destructionController;
+    Veltra::Handle<Weapons::CrosshairController> crosshairController;
     // Set only in the levels that teach.
     Veltra::Handle<Tutorial> tutorial;
 };

@@ -1,7 +1,10 @@
 #pragma once
-// Adds a level's session to a built level scene: a "Level" object whose Level drives the
-// members the scene's builders placed (found by type among the scene's objects), with the
-// level file's own settings.
+// Adds a level's session to a built level scene (wall, floor and spawn point already in it):
+//   - the mecha's loader on the spawn point, and the weapon session;
+//   - the crosshair: a screen-space canvas whose full-screen touch area steers it;
+//   - a camera in the side view framing the wall and the spawn point, and the sun;
+//   - a "Level" object whose Level drives these and the members the scene's builders placed
+//     (found by type among the scene's objects), with the level file's own settings.
 
 namespace Veltra {
 class Scene;
@@ -15,6 +18,10 @@ struct LevelWallData;
 class LevelSessionBuilder {
 public:
     static constexpr const char* ObjectName = "Level";
+    static constexpr const char* CrosshairCanvasName = "CrosshairCanvas";
+    static constexpr const char* CameraName = "LevelCamera";
+    static constexpr int CrosshairSortOrder = 5;
+    static constexpr float CrosshairSize = 48.0f;
 
     LevelSessionBuilder() = delete;
 

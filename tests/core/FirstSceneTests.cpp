@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "combat/PlayerLoader.h"
 #include "core/FirstScene.h"
 #include "core/FirstSceneConfig.h"
 #include "core/GameScenes.h"
@@ -84,7 +85,11 @@ TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
     ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, levels));
     EXPECT_EQ(levels->levelScenesNames, (std::vector<std::string>{"Heart", "Robot", "Castle"}));
     ASSERT_NE(levels->CurrentLevel(), nullptr);
-    EXPECT_TRUE(levels->CurrentLevel()->levelObjects.destructionController.IsAlive());
+    const LevelObjects& members = levels->CurrentLevel()->levelObjects;
+    EXPECT_TRUE(members.destructionController.IsAlive());
+    EXPECT_TRUE(members.crosshairController.IsAlive());
+    ASSERT_TRUE(members.playerLoader.IsAlive());
+    EXPECT_NE(members.playerLoader->CurrentPlayer(), nullptr) << "the mecha stands at its spawn point";
     GameEventSystem* bus = nullptr;
     ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, bus));
     EXPECT_EQ(bus->CurrentGameState(), GameState::MainMenu);
