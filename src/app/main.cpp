@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/AutoplayCommand.h"
 #include "app/EventsCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ViewCommand.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
 
     CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
     app.add_flag("--mobile", options.mobile, "Report a phone platform, as a phone build would");
+    Ferrox::AutoplayCommand autoplay(app);
     Ferrox::EventsCommand events(app);
     Ferrox::SaveCommand save(app);
     Ferrox::ViewCommand view(app);
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     }
 
     if (info->parsed()) return RunInfo(options);
+    if (autoplay.Parsed()) return autoplay.Run(options);
     if (events.Parsed()) return events.Run(options);
     if (save.Parsed()) return save.Run(options);
     if (view.Parsed()) return view.Run(options);

@@ -133,6 +133,12 @@ bool SceneManager::Finish(SceneLoadOperation& operation) {
     return true;
 }
 
+void SceneManager::WaitForReads() {
+    for (const std::shared_ptr<SceneLoadOperation>& operation : pending_) {
+        if (operation->worker_.joinable()) operation->worker_.join();
+    }
+}
+
 void SceneManager::Update() {
     // Each finished load leaves the list; later ones wait their turn.
     for (std::size_t i = 0; i < pending_.size();) {

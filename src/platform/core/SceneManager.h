@@ -67,6 +67,10 @@ public:
     // The frame's scene step: lets in background loads that are read and allowed.
     void Update();
     std::size_t PendingLoadCount() const { return pending_.size(); }
+    // Blocks until every background load has been read (not let in). A headless run calls it
+    // before each frame, so a load is read by the same frame however busy the machine is,
+    // and a run with the same seed stays the same run.
+    void WaitForReads();
 
 private:
     static bool ReadData(const SceneDefinition& definition, std::shared_ptr<const void>& data, std::string& error);

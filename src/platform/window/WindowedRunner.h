@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace Veltra {
 
 class Engine;
+class InputSource;
 
 struct WindowedRunOptions {
     WindowOptions window;
@@ -25,6 +27,9 @@ struct WindowedRunOptions {
     // Written from the last frame (needs frames > 0); empty: none.
     std::filesystem::path screenshot;
     bool shadows = true;
+    // As WindowedOptions: another input than the window's, and a call before each frame.
+    InputSource* input = nullptr;
+    std::function<void()> beforeFrame = nullptr;
 };
 
 struct WindowedRunResult {
