@@ -23,6 +23,7 @@
 #include "app/UiGallery.h"
 #include "platform/ui/ScreenSafeArea.h"
 #include "core/GameTemplates.h"
+#include "destruction/CameraTargetPoint.h"
 #include "destruction/LevelScenes.h"
 
 namespace Ferrox {
@@ -78,6 +79,13 @@ void FrameBox(Veltra::Scene& scene, Veltra::CameraRig& rig, const Veltra::Bounds
     }
 }
 
+// A level names what its camera keeps in frame; the viewer frames the same.
+bool FrameLevelTargets(Veltra::World& world, Veltra::CameraRig& rig) {
+    const std::vector<CameraTargetPoint*> targets = world.FindObjectsOfType<CameraTargetPoint>();
+    for (CameraTargetPoint* target : targets) rig.AddTarget(target->GetSceneObject(), target->weight, target->radius);
+    return !targets.empty();
+}
+
 // ---- The viewer's controls --------------------------------------------------------------
 
 // Drag to orbit, wheel or +/- to zoom, R for the side view again.
@@ -129,7 +137,9 @@ void SetUpViewer(Veltra::Engine& engine) {
     viewer.AddComponent<ViewerControls>();
     rig.SetViewRotation(Veltra::Quaternion::Euler(SideViewPitch, SideViewYaw, 0.0f));
     rig.SetPadding(1.0f);
-    if (const auto bounds = WallBounds(world)) FrameBox(scene, rig, *bounds);
+    // A level is framed as the game's camera frames it; other scenes by their wall's box.
+    if (!FrameLevelTargets(world, rig))
+        if (const auto bounds = WallBounds(world)) FrameBox(scene, rig, *bounds);
     rig.SnapToTargets();
 }
 

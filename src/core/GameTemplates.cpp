@@ -4,11 +4,13 @@
 #include "combat/MechaTemplates.h"
 #include "core/Tutorial.h"
 #include "destruction/DestructionTemplates.h"
+#include "destruction/MoneyTemplates.h"
 
 namespace Ferrox {
 
 void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     DestructionTemplates::Register(templates);
+    MoneyTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
     Weapons::MechaTemplates::Register(templates);
     Tutorial::RegisterTextTemplate(templates);

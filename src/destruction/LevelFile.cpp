@@ -16,6 +16,33 @@ std::string LayerProblem(const char* name, int index) {
                        General::VeltraLayer::kMaxIndex, index);
 }
 
+std::string HoleProblem(std::size_t index, const LevelHole& hole) {
+    // A cube is one unit wide: a narrower opening could not let it through.
+    if (!(hole.size.x > 1.0f))
+        return fmt::format("holes[{}].size.x must be above 1 so that a cube falls through, not {}", index, hole.size.x);
+    if (!(hole.size.z > 1.0f))
+        return fmt::format("holes[{}].size.z must be above 1 so that a cube falls through, not {}", index, hole.size.z);
+    if (hole.maxMoneyObjects < 0)
+        return fmt::format("holes[{}].maxMoneyObjects must be 0 or more, not {}", index, hole.maxMoneyObjects);
+    if (!(hole.popupDuration > 0.0f))
+        return fmt::format("holes[{}].popupDuration must be above 0 seconds, not {}", index, hole.popupDuration);
+    // The pop-up's scale is 1 plus or minus randomScale, and must stay above 0.
+    if (!(hole.randomScale >= 0.0f && hole.randomScale < 1.0f))
+        return fmt::format("holes[{}].randomScale must be from 0 up to (not including) 1, not {}", index,
+                           hole.randomScale);
+    if (!(hole.randomPopupOffset >= 0.0f))
+        return fmt::format("holes[{}].randomPopupOffset must be 0 or more, not {}", index, hole.randomPopupOffset);
+    return {};
+}
+
+std::string CameraTargetProblem(std::size_t index, const LevelCameraTarget& target) {
+    if (!(target.weight >= 0.0f))
+        return fmt::format("cameraTargets[{}].weight must be 0 or more, not {}", index, target.weight);
+    if (!(target.radius >= 0.0f))
+        return fmt::format("cameraTargets[{}].radius must be 0 or more, not {}", index, target.radius);
+    return {};
+}
+
 }  // namespace
 
 std::optional<LevelFile> LevelFile::FromText(std::string_view text, std::string& error) {
@@ -60,6 +87,21 @@ std::string LevelFile::Problem() const {
     if (defaultCubeHealth <= 0) return fmt::format("defaultCubeHealth must be above 0, not {}", defaultCubeHealth);
     if (targetDestructionPercent < 0 || targetDestructionPercent > 100)
         return fmt::format("targetDestructionPercent must be from 0 to 100, not {}", targetDestructionPercent);
+    return StageProblem();
+}
+
+std::string LevelFile::StageProblem() const {
+    if (!(endByAmmoDelay >= 0.0f))
+        return fmt::format("endByAmmoDelay must be 0 or more seconds, not {}", endByAmmoDelay);
+    if (cubeCost < 0) return fmt::format("cubeCost must be 0 or more, not {}", cubeCost);
+    for (std::size_t i = 0; i < holes.size(); ++i)
+        if (std::string problem = HoleProblem(i, holes[i]); !problem.empty()) return problem;
+    for (std::size_t i = 0; i < cameraTargets.size(); ++i)
+        if (std::string problem = CameraTargetProblem(i, cameraTargets[i]); !problem.empty()) return problem;
+    if (!LevelWallSettings::ParseColor(floor.color))
+        return fmt::format("floor.color: \"{}\" is not a colour; write it as RRGGBB, e.g. \"8C8780\"", floor.color);
+    if (!(floor.margin >= 0.0f)) return fmt::format("floor.margin must be 0 or more, not {}", floor.margin);
+    if (!(floor.depth > 0.0f)) return fmt::format("floor.depth must be above 0, not {}", floor.depth);
     return {};
 }
 

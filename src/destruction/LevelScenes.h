@@ -24,10 +24,21 @@ public:
         std::string_view file;
     };
 
-    static constexpr std::array<Level, 3> Levels{{
+    // In play order, growing from a 16-pixel heart (the level that teaches) to a
+    // 128 x 128 galleon. tools/make_wall_images.py draws each picture and writes its file.
+    static constexpr std::array<Level, 12> Levels{{
         {"Heart", "levels/heart"},
+        {"Mushroom", "levels/mushroom"},
+        {"Frog", "levels/frog"},
         {"Robot", "levels/robot"},
+        {"Rocket", "levels/rocket"},
+        {"Car", "levels/car"},
         {"Castle", "levels/castle"},
+        {"Lighthouse", "levels/lighthouse"},
+        {"Dragon", "levels/dragon"},
+        {"Train", "levels/train"},
+        {"Tree", "levels/tree"},
+        {"Galleon", "levels/galleon"},
     }};
 
     static void RegisterAll(Veltra::SceneManager& scenes);

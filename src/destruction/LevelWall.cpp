@@ -56,8 +56,7 @@ LevelWall& LevelWall::Build(Veltra::Scene& scene, const LevelWallData& data) {
     controller.cubeConfig = std::make_shared<CubeConfig>(data.file.cubeConfig);
     controller.defaultCubeHealth = data.file.defaultCubeHealth;
     auto& wall = root.AddComponent<LevelWall>();
-    wall.levelName_ = data.file.name;
-    wall.targetDestructionPercent_ = data.file.targetDestructionPercent;
+    wall.file_ = data.file;
 
     voxelizer.GenerateVoxel();
     StandOnTheGround(root);

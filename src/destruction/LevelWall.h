@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "destruction/LevelFile.h"
 #include "platform/core/Component.h"
 
 namespace Veltra {
@@ -35,15 +36,17 @@ public:
     // error line says why, and the result is nullptr.
     static LevelWall* Load(std::string_view resourcePath);
 
-    const std::string& LevelName() const { return levelName_; }
+    const std::string& LevelName() const { return file_.name; }
     // What the level session hands to the controller's Setup.
-    int TargetDestructionPercent() const { return targetDestructionPercent_; }
+    int TargetDestructionPercent() const { return file_.targetDestructionPercent; }
+    // The level file the wall was built from: the level session's settings (endByAmmoDelay,
+    // isTutorial, ...) and what LevelStage built around the wall.
+    const LevelFile& File() const { return file_; }
     DestructionController& Controller() const;
     Voxelizer& Generator() const;
 
 private:
-    std::string levelName_;
-    int targetDestructionPercent_ = 0;
+    LevelFile file_;
 };
 
 }  // namespace Ferrox

@@ -35,6 +35,13 @@ std::optional<LevelWallData> LevelWallData::Decode(std::string_view text, std::s
         error = fmt::format("wall.image \"{}\" cannot be used: {}", wall.image, *refusal);
         return std::nullopt;
     }
+    // The picture is centred on x = 0: its left edge is half its width left of it.
+    const float wallLeft = -static_cast<float>(image->Width()) * 0.5f - 0.5f;
+    if (file->spawnPoint && !(file->spawnPoint->x < wallLeft)) {
+        error = fmt::format("spawnPoint.x must stand left of the wall, whose left edge is at x = {}, not {}", wallLeft,
+                            file->spawnPoint->x);
+        return std::nullopt;
+    }
     data.file = std::move(*file);
     data.image = std::make_shared<const Veltra::Texture2D>(std::move(*image));
     return data;

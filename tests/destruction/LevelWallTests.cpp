@@ -1,5 +1,5 @@
-// Level files: each shipped level builds a wall ready to play; a broken file builds
-// nothing and says why; the levels load as scenes, also in the background.
+// Level files: a broken file builds nothing and says why; the levels load as scenes,
+// also in the background. The shipped levels themselves: ShippedLevelTests.cpp.
 
 #include <chrono>
 #include <cstdint>
@@ -59,83 +59,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// Counted here from the picture itself, not by the code under test: the shipped levels
-// skip pixels whose alpha is below 20.
-struct PictureCount {
-    std::size_t cubes = 0;
-    std::size_t colors = 0;
-};
-
-PictureCount CountOpaquePixels(const std::filesystem::path& png) {
-    const std::optional<Veltra::Texture2D> image = Veltra::Texture2D::LoadPng(png);
-    PictureCount count;
-    if (!image) return count;
-    std::set<std::tuple<int, int, int>> colors;
-    for (const Veltra::Color32& pixel : image->Pixels()) {
-        if (pixel.a < 20) continue;
-        ++count.cubes;
-        colors.emplace(pixel.r, pixel.g, pixel.b);
-    }
-    count.colors = colors.size();
-    return count;
-}
-
-// ---------------------------------------------------------------- the shipped levels
-
-class ShippedLevelTest : public WallFixture, public ::testing::WithParamInterface<LevelScenes::Level> {};
-
-TEST_P(ShippedLevelTest, LoadingTheLevelGivesAWallWithACubePerOpaquePixelReadyToPlay) {
-    const std::string file(GetParam().file);
-    const PictureCount picture = CountOpaquePixels(Veltra::Resources::PathOf(file, ".png"));
-    ASSERT_GT(picture.cubes, 0u);
-
-    LevelWall* wall = LevelWall::Load(file);
-    ASSERT_NE(wall, nullptr) << log;
-    Step();
-
-    const DestructionController& controller = wall->Controller();
-    const Veltra::SceneObject& root = wall->GetSceneObject();
-    ASSERT_EQ(controller.AllCubes().size(), picture.cubes);
-    ASSERT_EQ(root.ChildCount(), picture.cubes);
-    std::set<const Veltra::Material*> materials;
-    float lowest = 1e9f;
-    for (std::size_t i = 0; i < picture.cubes; ++i) {
-        Cube& cube = *controller.AllCubes()[i];
-        ASSERT_EQ(&cube.GetSceneObject(), &root.GetChild(i)) << "children order";
-        EXPECT_EQ(cube.GetSceneObject().Layer(), PhysicsLayers::ActiveCube);
-        EXPECT_TRUE(cube.Body()->IsKinematic());
-        materials.insert(cube.GetComponent<Veltra::MeshRenderer>()->SharedMaterial().get());
-        const Veltra::Vector3 position = cube.CachedTransform().Position();
-        lowest = std::min(lowest, position.y);
-        if (i == 0) continue;
-        const Veltra::Vector3 previous = controller.AllCubes()[i - 1]->CachedTransform().Position();
-        EXPECT_TRUE(previous.x < position.x || (previous.x == position.x && previous.y < position.y))
-            << "column by column from the left, each from the bottom: cube " << i;
-    }
-    EXPECT_EQ(materials.size(), picture.colors) << "one shared material per colour";
-    EXPECT_FLOAT_EQ(lowest, 0.5f) << "the wall stands on y = 0";
-    EXPECT_GT(wall->TargetDestructionPercent(), 0);
-    EXPECT_FALSE(wall->LevelName().empty());
-    EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log;
-    EXPECT_TRUE(log.Messages(LogType::Warning).empty()) << log;
-}
-
-TEST_P(ShippedLevelTest, TheLevelLoadsAsAScene) {
-    LevelScenes::RegisterAll(GetEngine().GetScenes());
-
-    Veltra::Scene* scene = GetEngine().GetScenes().LoadScene(std::string(GetParam().scene));
-
-    ASSERT_NE(scene, nullptr) << log;
-    const Veltra::SceneObject* root = scene->FindRoot(LevelWall::RootName);
-    ASSERT_NE(root, nullptr);
-    const std::string file(GetParam().file);
-    EXPECT_EQ(root->GetComponent<DestructionController>()->AllCubes().size(),
-              CountOpaquePixels(Veltra::Resources::PathOf(file, ".png")).cubes);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(LevelScenes::Levels),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.scene); });
-
 class LevelSceneTest : public WallFixture {};
 
 TEST_F(LevelSceneTest, ABackgroundLoadDecodesOffTheMainThreadAndBuildsOnIt) {
@@ -158,9 +81,8 @@ TEST_F(LevelSceneTest, ABackgroundLoadDecodesOffTheMainThreadAndBuildsOnIt) {
 TEST_F(LevelSceneTest, EveryLevelIsAScene) {
     LevelScenes::RegisterAll(GetEngine().GetScenes());
 
-    EXPECT_TRUE(GetEngine().GetScenes().Has("Heart"));
-    EXPECT_TRUE(GetEngine().GetScenes().Has("Robot"));
-    EXPECT_TRUE(GetEngine().GetScenes().Has("Castle"));
+    for (const LevelScenes::Level& level : LevelScenes::Levels)
+        EXPECT_TRUE(GetEngine().GetScenes().Has(std::string(level.scene))) << level.scene;
 }
 
 // ---------------------------------------------------------------- broken files
@@ -261,7 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"SameLayers", "{" + Good + R"(, "cubeConfig": {"activeLayer": 9, "fallLayer": 9}})",
                                  "cubeConfig.activeLayer and cubeConfig.fallLayer are both 9"},
                       BrokenCase{"TargetAboveAll", "{" + Good + R"(, "targetDestructionPercent": 150})",
-                                 "targetDestructionPercent must be from 0 to 100, not 150"}),
+                                 "targetDestructionPercent must be from 0 to 100, not 150"},
+                      BrokenCase{"HoleTooNarrow", "{" + Good + R"(, "holes": [{"size": {"x": 0.5, "z": 4}}]})",
+                                 "holes[0].size.x must be above 1 so that a cube falls through, not 0.5"},
+                      // The 16-pixel picture is centred on x = 0: its left edge is at -8.5.
+                      BrokenCase{"SpawnPointOnTheWall", "{" + Good + R"(, "spawnPoint": {"x": -8.5}})",
+                                 "spawnPoint.x must stand left of the wall, whose left edge is at x = -8.5, not -8.5"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 void AppendBytes(void* context, void* data, int size) {

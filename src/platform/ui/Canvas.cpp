@@ -79,8 +79,11 @@ void Canvas::LayoutInWorld() {
     if (!visible_) return;
     // Pixels per world unit at the anchor's depth: the world width of one pixel there.
     const Vector3 nextPixel = camera->ScreenToWorldPoint({screen.x + 1.0f, screen.y}, screen.z);
-    const float worldPerPixel = Vector3::Distance(nextPixel, camera->ScreenToWorldPoint({screen.x, screen.y}, screen.z));
-    scaleFactor_ = worldPerPixel > 0.0f ? worldUnitsPerUnit_ / worldPerPixel : 1.0f;
+    const float worldPerPixel =
+        Vector3::Distance(nextPixel, camera->ScreenToWorldPoint({screen.x, screen.y}, screen.z));
+    // The object's scale scales the canvas, as it does a mesh: a label can grow and shrink.
+    const float worldUnits = worldUnitsPerUnit_ * std::fabs(GetTransform().LossyScale().x);
+    scaleFactor_ = worldPerPixel > 0.0f ? worldUnits / worldPerPixel : 1.0f;
 
     RectTransform& root = Root();
     size_ = root.SizeDelta();

@@ -16,7 +16,8 @@
 // A world-space canvas stands in the 3D scene instead, for labels over things (the
 // money pop-ups over a hole): its root, of its own RectTransform's size, is centred on
 // the screen point of its object's world position, always facing the camera, and
-// worldUnitsPerUnit of the world long per canvas unit, so it shrinks with distance.
+// worldUnitsPerUnit of the world long per canvas unit (times its object's x scale), so it
+// shrinks with distance and grows with its object's scale.
 // Behind the main camera (or with no camera) it is hidden.
 //
 // While switched on, a canvas is known to the engine's UiSystem, which lays it out,

@@ -44,6 +44,14 @@ TEST_F(WorldCanvasTest, StandsOnItsWorldPointAndShrinksWithDistance) {
     EXPECT_NEAR(Centre().x - left.x, camera_.WorldToScreenPoint({1.0f, 0.0f, 10.0f}).x - left.x, 0.5f);
 }
 
+TEST_F(WorldCanvasTest, ItsObjectsScaleScalesIt) {
+    ASSERT_TRUE(world_->Layout(1280, 720));
+    const float plain = world_->ScaleFactor();
+    world_->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    ASSERT_TRUE(world_->Layout(1280, 720));
+    EXPECT_NEAR(world_->ScaleFactor(), plain * 1.5f, plain * 0.01f);
+}
+
 TEST_F(WorldCanvasTest, BehindTheCameraItIsHiddenAndDrawsNothing) {
     world_->GetTransform().SetPosition({0.0f, 0.0f, -20.0f});
     const UiDrawList& list = GetEngine().GetInterface().BuildDrawList(1280, 720);
