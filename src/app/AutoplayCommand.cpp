@@ -100,6 +100,8 @@ int AutoplayCommand::Run(const AppOptions& options) const {
         bot.BeforeFrame(engine);
         engine.StepFrame(FrameSeconds);
         ++frames;
+        stuckSeconds += FrameSeconds;
+        if (firstMenuMs < 0.0 && bot.ReachedMainMenu()) firstMenuMs = MillisecondsSince(start);
         for (; printed < bot.Finished().size() && printed < static_cast<std::size_t>(levels_); ++printed) {
             const AutoplayLevelRecord& record = bot.Finished()[printed];
             PrintLevel(record);

@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoplayCommand.h"
 #include "app/EventsCommand.h"
+#include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ViewCommand.h"
 #include "app/VoxelizeCommand.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     app.add_flag("--mobile", options.mobile, "Report a phone platform, as a phone build would");
     Ferrox::AutoplayCommand autoplay(app);
     Ferrox::EventsCommand events(app);
+    Ferrox::PlayCommand play(app);
     Ferrox::SaveCommand save(app);
     Ferrox::ViewCommand view(app);
     Ferrox::VoxelizeCommand voxelize(app);
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     if (info->parsed()) return RunInfo(options);
     if (autoplay.Parsed()) return autoplay.Run(options);
     if (events.Parsed()) return events.Run(options);
+    if (play.Parsed()) return play.Run(options);
     if (save.Parsed()) return save.Run(options);
     if (view.Parsed()) return view.Run(options);
     if (voxelize.Parsed()) return voxelize.Run(options);

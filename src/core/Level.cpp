@@ -6,6 +6,7 @@
 #include "core/Tutorial.h"
 #include "core/mediator/MC.h"
 #include "data/db/PlayerDb.h"
+#include "destruction/CubeHoleManager.h"
 #include "destruction/CubeViewPoint.h"
 #include "destruction/DestructionController.h"
 #include "platform/core/Engine.h"
@@ -36,7 +37,7 @@ void Level::Setup(SerializedObservableData<float>& currentLevelDestructionProgre
         destruction->DestructedCallback().Subscribe(this, &Level::CompleteLevel);
         subscribedToDestruction_ = true;
     }
-    // The holes of the level are set up here once the level has them.
+    if (CubeHoleManager* holes = levelObjects.cubeHoleManager.Get()) holes->Setup();
     if (Weapons::CrosshairController* crosshair = levelObjects.crosshairController.Get()) {
         if (loader) crosshair->Setup(loader->PlayerSpawnPoint());
     }
@@ -69,6 +70,7 @@ void Level::ResetToStart() {
     if (DestructionController* destruction = levelObjects.destructionController.Get()) {
         destruction->ResetCubesTransformToRandomDefault();
     }
+    if (CubeHoleManager* holes = levelObjects.cubeHoleManager.Get()) holes->Reset();
     if (CubeViewPoint* viewPoint = levelObjects.cubeViewPoint.Get()) viewPoint->ResetData();
     if (Weapons::CrosshairController* crosshair = levelObjects.crosshairController.Get()) crosshair->ResetPosition();
     if (playerDb_) playerDb_->currentLevelEarnings = 0;
@@ -108,8 +110,10 @@ void Level::StopLoseRoutine() {
     loseRoutine_ = {};
 }
 
-// The holes pay only while a try runs; the level switches them once it has them.
-void Level::SwitchHolesActivity(bool /*isActive*/) {}
+// The holes pay only while a try runs.
+void Level::SwitchHolesActivity(bool isActive) {
+    if (CubeHoleManager* holes = levelObjects.cubeHoleManager.Get()) holes->SwitchHolesActivity(isActive);
+}
 
 void Level::LeaveDestructionController() {
     if (!subscribedToDestruction_) return;

@@ -7,6 +7,7 @@
 
 namespace Ferrox {
 
+class CubeHoleManager;
 class CubeViewPoint;
 class DestructionController;
 class Tutorial;
@@ -20,6 +21,7 @@ class SessionManager;
 struct LevelObjects {
     Veltra::Handle<Weapons::SessionManager> sessionManager;
     Veltra::Handle<Weapons::PlayerLoader> playerLoader;
+    Veltra::Handle<CubeHoleManager> cubeHoleManager;
     Veltra::Handle<CubeViewPoint> cubeViewPoint;
     Veltra::Handle<DestructionController> destructionController;
     Veltra::Handle<Weapons::CrosshairController> crosshairController;

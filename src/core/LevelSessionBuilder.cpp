@@ -1,6 +1,5 @@
 #include "core/LevelSessionBuilder.h"
 
-#include <algorithm>
 #include <string>
 
 #include "combat/CrosshairController.h"
@@ -8,6 +7,8 @@
 #include "combat/SessionManager.h"
 #include "core/Level.h"
 #include "core/Tutorial.h"
+#include "destruction/CameraTargetPoint.h"
+#include "destruction/CubeHoleManager.h"
 #include "destruction/CubeViewPoint.h"
 #include "destruction/DestructionController.h"
 #include "destruction/LevelStage.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/window/Screen.h"
 
 namespace Ferrox {
 
@@ -71,37 +73,45 @@ Weapons::CrosshairController& AddCrosshair(Veltra::Scene& scene) {
     return controller;
 }
 
-// Frames the wall's cubes and the mecha's place beside it, seen straight from the side.
-void AddCamera(Veltra::Scene& scene, const DestructionController* wall, Veltra::SceneObject* spawn) {
+// Frames the stage's camera targets, seen straight from the side.
+Veltra::Camera& AddCamera(Veltra::Scene& scene) {
     Veltra::SceneObject& sun = scene.CreateObject("Sun");
     sun.AddComponent<Veltra::Light>();
     sun.GetTransform().SetRotation(Veltra::Quaternion::Euler(50.0f, 35.0f, 0.0f));
 
     Veltra::SceneObject& camera = scene.CreateObject(LevelSessionBuilder::CameraName);
-    camera.AddComponent<Veltra::Camera>();
+    Veltra::Camera& view = camera.AddComponent<Veltra::Camera>();
     auto& rig = camera.AddComponent<Veltra::CameraRig>();
     rig.SetPadding(1.0f);
-    // Four corners stand for the wall: a rig with a target per cube would weigh thousands each frame.
-    if (wall && wall->GetSceneObject().ChildCount() > 0) {
-        const Veltra::SceneObject& root = wall->GetSceneObject();
-        Veltra::Vector3 low = root.GetChild(0).GetTransform().Position();
-        Veltra::Vector3 high = low;
-        for (std::size_t i = 1; i < root.ChildCount(); ++i) {
-            const Veltra::Vector3 at = root.GetChild(i).GetTransform().Position();
-            low = {std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z)};
-        }
-        Veltra::SceneObject& frame = scene.CreateObject("ViewFrame");
-        for (int corner = 0; corner < 4; ++corner) {
-            Veltra::SceneObject& point = scene.CreateObject("Corner");
-            point.SetParent(&frame, false);
-            point.GetTransform().SetPosition({(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, low.z});
-            rig.AddTarget(point, 1.0f, 0.5f);
+    if (Veltra::SceneObject* targets = scene.FindRoot(LevelStage::CameraTargetsName)) {
+        for (std::size_t i = 0; i < targets->ChildCount(); ++i) {
+            Veltra::SceneObject& point = targets->GetChild(i);
+            if (const auto* target = point.GetComponent<CameraTargetPoint>())
+                rig.AddTarget(point, target->weight, target->radius);
         }
     }
-    // The mecha stands up to a few units tall above its spawn point.
-    if (spawn) rig.AddTarget(*spawn, 1.0f, 4.0f);
     rig.SnapToTargets();
+    return view;
+}
+
+// The crosshair starts over the stage's crosshair point, as the camera shows it.
+// The scene is still being built: its camera is not the main camera yet, so it is named here.
+void PlaceCrosshair(Veltra::Scene& scene, const Veltra::Camera& camera, Weapons::CrosshairController& crosshair) {
+    const Veltra::SceneObject* point = scene.FindRoot(LevelStage::CrosshairPointName);
+    Veltra::RectTransform* rect = crosshair.crosshairRect.Get();
+    const Veltra::Canvas* canvas = crosshair.canvas.Get();
+    if (!point || !rect || !canvas) return;
+    const Veltra::Vector3 screen = camera.WorldToScreenPoint(point->GetTransform().Position());
+    const float scale = canvas->ScaleFactorFor(static_cast<float>(Veltra::Screen::Width()),
+                                               static_cast<float>(Veltra::Screen::Height()));
+    rect->SetAnchoredPosition(Veltra::Vector2{screen.x, screen.y} * (1.0f / (scale > 0.0f ? scale : 1.0f)));
+}
+
+void AddTutorial(Veltra::Scene& scene, Veltra::SceneObject& canvas, LevelObjects& members) {
+    if (!members.tutorial) {
+        members.tutorial = scene.CreateObject("Tutorial").AddComponent<Tutorial>();
+    }
+    members.tutorial->canvasTransform = canvas;
 }
 
 }  // namespace
@@ -112,16 +122,22 @@ Level& LevelSessionBuilder::AddTo(Veltra::Scene& scene, const LevelWallData& dat
     members.cubeViewPoint = FindInScene<CubeViewPoint>(scene);
     members.tutorial = FindInScene<Tutorial>(scene);
 
+    members.cubeHoleManager = FindInScene<CubeHoleManager>(scene);
+
     Veltra::SceneObject* spawn = scene.FindRoot(LevelStage::SpawnPointName);
     Veltra::SceneObject& loaderObject = spawn ? *spawn : scene.CreateObject(LevelStage::SpawnPointName);
     members.playerLoader = loaderObject.AddComponent<Weapons::PlayerLoader>();
     members.sessionManager = scene.CreateObject("Session").AddComponent<Weapons::SessionManager>();
-    members.crosshairController = AddCrosshair(scene);
-    AddCamera(scene, members.destructionController.Get(), spawn);
+    Weapons::CrosshairController& crosshair = AddCrosshair(scene);
+    members.crosshairController = crosshair;
+    const Veltra::Camera& camera = AddCamera(scene);
+    PlaceCrosshair(scene, camera, crosshair);
+    if (data.file.isTutorial) AddTutorial(scene, crosshair.GetSceneObject(), members);
 
     Level& level = scene.CreateObject(ObjectName).AddComponent<Level>();
     level.levelObjects = members;
     level.targetDestructionPercent = data.file.targetDestructionPercent;
+    level.endByAmmoDelay = data.file.endByAmmoDelay;
     return level;
 }
 

@@ -2,7 +2,9 @@
 // Adds a level's session to a built level scene (wall, floor and spawn point already in it):
 //   - the mecha's loader on the spawn point, and the weapon session;
 //   - the crosshair: a screen-space canvas whose full-screen touch area steers it;
-//   - a camera in the side view framing the wall and the spawn point, and the sun;
+//   - a camera in the side view framing the stage's camera targets, and the sun, and the
+//     crosshair over the stage's crosshair point;
+//   - in a level that teaches, the tutorial, whose hint shows on the crosshair's canvas;
 //   - a "Level" object whose Level drives these and the members the scene's builders placed
 //     (found by type among the scene's objects), with the level file's own settings.
 

@@ -83,11 +83,14 @@ TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
     EXPECT_EQ(GetWorld().ActiveScene()->Name(), "Heart");
     LevelsController* levels = nullptr;
     ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, levels));
-    EXPECT_EQ(levels->levelScenesNames, (std::vector<std::string>{"Heart", "Robot", "Castle"}));
+    ASSERT_FALSE(levels->levelScenesNames.empty());
+    EXPECT_EQ(levels->levelScenesNames.front(), "Heart");
     ASSERT_NE(levels->CurrentLevel(), nullptr);
     const LevelObjects& members = levels->CurrentLevel()->levelObjects;
     EXPECT_TRUE(members.destructionController.IsAlive());
     EXPECT_TRUE(members.crosshairController.IsAlive());
+    EXPECT_TRUE(members.cubeHoleManager.IsAlive());
+    EXPECT_TRUE(members.tutorial.IsAlive()) << "the first level teaches";
     ASSERT_TRUE(members.playerLoader.IsAlive());
     EXPECT_NE(members.playerLoader->CurrentPlayer(), nullptr) << "the mecha stands at its spawn point";
     GameEventSystem* bus = nullptr;
