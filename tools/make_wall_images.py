@@ -247,8 +247,8 @@ def rocket():
     circle(img, 16, 19, 2.3, blue)
     rect(img, 14, 17, 15, 18, (200, 235, 255, 255))
     rect(img, 11, 28, 21, 30, red)                              # a stripe
-    polygon(img, [(11, 26), (5, 36), (5, 41), (11, 37)], red)   # fins
-    polygon(img, [(21, 26), (27, 36), (27, 41), (21, 37)], red)
+    polygon(img, [(11, 26), (5, 36), (5, 44), (11, 39)], red)   # fins, standing on the floor
+    polygon(img, [(21, 26), (27, 36), (27, 44), (21, 39)], red)
     rect(img, 13, 36, 19, 38, (90, 90, 100, 255))               # nozzle
     polygon(img, [(13, 38), (19, 38), (18, 42), (16, 44), (14, 42)], (250, 160, 30, 255))
     polygon(img, [(14.5, 38), (17.5, 38), (16, 42)], (255, 235, 120, 255))
@@ -309,10 +309,10 @@ def lighthouse():
     rect(img, 31, 3, 33, 6, (50, 50, 55, 255))
     polygon(img, [(26, 15), (2, 10), (2, 22), (26, 19)], (255, 240, 170, 255))   # beams
     polygon(img, [(38, 15), (62, 10), (62, 22), (38, 19)], (255, 240, 170, 255))
-    for gx, gy in ((8, 34), (50, 40), (14, 46)):                 # gulls
-        line(img, gx, gy, gx + 2, gy + 1, white)
-        line(img, gx + 2, gy + 1, gx + 4, gy, white)
     outline(img, (40, 35, 45, 255))
+    for gx, gy in ((6, 34), (50, 40), (12, 46)):                 # gulls, dark against the sky
+        for dx, dy in ((0, 0), (1, 0), (2, 1), (3, 2), (4, 1), (5, 0), (6, 0), (3, 1)):
+            img[gy + dy][gx + dx] = (55, 55, 65, 255)
     for x in range(w):
         if img[h - 1][x] == (40, 35, 45, 255):
             img[h - 1][x] = CLEAR
@@ -492,7 +492,7 @@ def galleon():
 # In play order. Holes are placed where cubes fall: right of the wall (shots push cubes
 # that way), under overhangs and between legs; never under the wall's bottom row. x is
 # the opening's centre in world units, the picture being centred on x = 0.
-HOLE_LOOK = {"maxMoneyObjects": 20, "popScale": 3, "popupDuration": 1.2, "randomScale": 0.2, "randomPopupOffset": 1.5}
+HOLE_LOOK = {"maxMoneyObjects": 20, "popScale": 4, "popupDuration": 1.2, "randomScale": 0.2, "randomPopupOffset": 1.5}
 
 LEVELS = [
     # scene, file, picture, health, cube cost, holes (x, width, depth), extra

@@ -23,8 +23,8 @@ namespace {
 
 const Veltra::Vector3 CoinSize{0.7f, 0.7f, 0.2f};
 constexpr float CoinFallSeconds = 1.5f;
-// A label of 160 x 80 canvas units is 2.4 x 1.2 world units: readable over a wall of unit cubes.
-constexpr float PopupWorldUnitsPerUnit = 0.015f;
+// A label of 160 x 80 canvas units is 4 x 2 world units: readable over a wall of unit cubes.
+constexpr float PopupWorldUnitsPerUnit = 0.025f;
 const Veltra::Vector2 PopupSize{160.0f, 80.0f};
 constexpr float PopupFontSize = 56.0f;
 
