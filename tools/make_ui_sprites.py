@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the sprites of the on-screen interface: button panels, the coin, the
-vibration switch's two icons, confetti pieces and a disc for radial fills.
+vibration switch's two icons, confetti pieces, a disc for radial fills, the
+crosshair, and the weapon panel's icons, button faces and ammunition marks.
 
 Each sprite is a few shapes, drawn with 4 x 4 samples a pixel for smooth edges.
 Shapes that the game tints (panels, confetti, the disc, the icons) are white;
@@ -124,6 +125,102 @@ def disc():
     return draw(128, 128, lambda x, y: (255, 255, 255, 255) if math.hypot(x - 64, y - 64) <= 63 else None)
 
 
+def crosshair():
+    """64 x 64: a white ring with four ticks and a centre dot, outlined in black so that it
+    reads over a bright wall and a dark sky alike."""
+    def shape(x, y, grow):
+        r = math.hypot(x - 32, y - 32)
+        ring = 17 - grow <= r <= 21 + grow
+        dot = r <= 2.5 + grow
+        tick_h = abs(y - 32) <= 1.5 + grow and (3 - grow <= x <= 13 + grow or 51 - grow <= x <= 61 + grow)
+        tick_v = abs(x - 32) <= 1.5 + grow and (3 - grow <= y <= 13 + grow or 51 - grow <= y <= 61 + grow)
+        return ring or dot or tick_h or tick_v
+
+    def paint(x, y):
+        if shape(x, y, 0):
+            return (255, 255, 255, 255)
+        if shape(x, y, 1.5):
+            return (0, 0, 0, 220)
+        return None
+    return draw(64, 64, paint)
+
+
+# The weapons' colours, as their projectiles and mechas carry them.
+WEAPON_COLOURS = {"minigun": (255, 205, 70), "cannon": (170, 150, 120), "rocket": (230, 70, 50)}
+
+
+def grey(colour):
+    level = round(0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2])
+    level = round(90 + 0.35 * level)
+    return (level, level, level)
+
+
+def weapon_shape(kind, x, y):
+    """Each weapon seen from the side, muzzle to the right, in a 96 x 64 box (y down)."""
+    if kind == "minigun":
+        # A body with three long barrels.
+        body = rounded_rect(x, y, 8, 20, 42, 48, 5)
+        barrels = 44 <= x <= 90 and any(abs(y - c) <= 2.6 for c in (26, 34, 42))
+        ring = 62 <= x <= 67 and 21 <= y <= 47
+        return body or barrels or ring
+    if kind == "cannon":
+        # A heavy breech and one thick barrel with a muzzle brake.
+        breech = rounded_rect(x, y, 6, 16, 40, 52, 8)
+        barrel = 38 <= x <= 82 and 27 <= y <= 41
+        brake = 80 <= x <= 92 and 23 <= y <= 45
+        return breech or barrel or brake
+    # A launcher tube with a rocket's nose peeking out and fins behind.
+    tube = rounded_rect(x, y, 6, 22, 74, 46, 4)
+    nose = 74 <= x <= 92 and abs(y - 34) <= (92 - x) * 0.55
+    fins = 2 <= x <= 14 and (14 <= y <= 24 or 44 <= y <= 54)
+    return tube or nose or fins
+
+
+def weapon_icon(kind, colour):
+    def paint(x, y):
+        if weapon_shape(kind, x, y):
+            return colour + (255,)
+        # A dark edge, so the icon stands out on any face.
+        if any(weapon_shape(kind, x + dx, y + dy) for dx, dy in ((2, 0), (-2, 0), (0, 2), (0, -2))):
+            return (30, 30, 34, 255)
+        return None
+    return draw(96, 64, paint)
+
+
+def weapon_face(fill, rim):
+    """120 x 120, corners of radius 18: a button face and its rim."""
+    def paint(x, y):
+        if rounded_rect(x, y, 4, 4, 116, 116, 15):
+            return fill + (235,)
+        if rounded_rect(x, y, 0, 0, 120, 120, 18):
+            return rim + (255,)
+        return None
+    return draw(120, 120, paint)
+
+
+def weapon_selected():
+    """120 x 120: a bright frame drawn over the face of the weapon in use."""
+    def paint(x, y):
+        inside = rounded_rect(x, y, 7, 7, 113, 113, 13)
+        if rounded_rect(x, y, 1, 1, 119, 119, 18) and not inside:
+            return (255, 235, 120, 255)
+        return None
+    return draw(120, 120, paint)
+
+
+def ammo_mark(colour):
+    """20 x 32: a cartridge standing up, for the ammunition count."""
+    def paint(x, y):
+        tip = 2 <= y <= 12 and abs(x - 10) <= 6 * math.sqrt(max(0.0, (y - 2) / 10))
+        case = rounded_rect(x, y, 4, 12, 16, 30, 2)
+        if tip:
+            return (235, 150, 60, 255) if colour is None else colour + (255,)
+        if case:
+            return (250, 210, 90, 255) if colour is None else colour + (255,)
+        return None
+    return draw(20, 32, paint)
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     sprites = {
@@ -135,7 +232,17 @@ def main():
         "confetti_circle": confetti_circle(),
         "confetti_strip": confetti_strip(),
         "disc": disc(),
+        "crosshair": crosshair(),
+        "weapon_selected": weapon_selected(),
+        "weapon_face_available": weapon_face((40, 52, 72), (110, 130, 160)),
+        "weapon_face_selected": weapon_face((70, 80, 105), (255, 210, 90)),
+        "weapon_face_off": weapon_face((45, 45, 48), (80, 80, 84)),
+        "ammo_mark": ammo_mark(None),
+        "ammo_mark_off": ammo_mark((120, 120, 120)),
     }
+    for kind, colour in WEAPON_COLOURS.items():
+        sprites[f"weapon_{kind}"] = weapon_icon(kind, colour)
+        sprites[f"weapon_{kind}_off"] = weapon_icon(kind, grey(colour))
     for name, pixels in sprites.items():
         write_png(OUT / f"{name}.png", pixels)
         print(f"wrote assets/ui/{name}.png ({len(pixels[0])} x {len(pixels)})")

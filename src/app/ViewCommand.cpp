@@ -18,7 +18,11 @@
 #include "platform/window/Screen.h"
 #include "platform/window/WindowedRunner.h"
 
+#include "app/FiringRange.h"
+#include "app/PointerScript.h"
 #include "app/TestWalls.h"
+#include "combat/CombatNames.h"
+#include "platform/input/ScriptedInput.h"
 #include "app/NoInternetView.h"
 #include "app/UiGallery.h"
 #include "platform/ui/ScreenSafeArea.h"
@@ -178,6 +182,11 @@ ViewCommand::ViewCommand(CLI::App& app) {
     view_->add_flag("--no-shadows", noShadows_, "Draw without the shadow map");
     view_->add_flag("--overlay", overlay_, "Show the performance panel from the start (F3 toggles it)");
     view_->add_flag("--notch", notch_, "Simulate a phone's notch and home bar: the safe area leaves them out");
+    view_->add_option("--mecha", mecha_, "Firing range: the mecha's size (small, medium, large)")
+        ->check(CLI::IsMember({"small", "medium", "large"}, CLI::ignore_case));
+    view_->add_option("--weapon", weapon_, "Firing range: the mecha's weapon (minigun, cannon, rocket)")
+        ->check(CLI::IsMember({"minigun", "cannon", "rocket"}, CLI::ignore_case));
+    view_->add_option("--script", script_, "Firing range: play this file's pointer input instead of the mouse");
 }
 
 void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
@@ -195,11 +204,29 @@ int ViewCommand::Run(const AppOptions& options) const {
     if (!LoadLevel(engine)) return 1;
     Veltra::Screen::Reset();
     Veltra::Screen::SetSize(width_, height_);
+    Veltra::ScriptedInput script;
+    if (!script_.empty()) {
+        std::string error;
+        if (!PointerScript::Load(script_, script, error)) {
+            fmt::print(stderr, "ferrox view: the script '{}' cannot be used: {}.\n", script_, error);
+            return 1;
+        }
+    }
+    if (IsFiringRange() && !BuildFiringRange(engine)) return 1;
     Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
     Veltra::ScreenSafeArea::Reset();
     if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_));
     SetUpViewer(engine);
-    return Report(Veltra::WindowedRunner::Run(engine, RunOptions()));
+    Veltra::WindowedRunOptions run = RunOptions();
+    if (!script_.empty()) run.input = &script;
+    return Report(Veltra::WindowedRunner::Run(engine, run));
+}
+
+bool ViewCommand::BuildFiringRange(Veltra::Engine& engine) const {
+    // The option checks have let only these names through; an option left out takes the first.
+    const MechaType mecha = Weapons::MechaTypeFromArgument(mecha_).value_or(MechaType::Small);
+    const WeaponType weapon = Weapons::WeaponTypeFromArgument(weapon_).value_or(WeaponType::Minigun);
+    return FiringRange::Build(*engine.GetWorld().ActiveScene(), mecha, weapon);
 }
 
 bool ViewCommand::LoadLevel(Veltra::Engine& engine) const {

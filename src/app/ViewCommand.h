@@ -12,8 +12,18 @@
 // starts in the side view, framing the whole wall. --overlay shows the performance panel
 // from the first frame on; --no-shadows draws without the shadow map.
 //
-// Exit codes: 0 done; 1 an unknown level or a screenshot that could not be written;
-// 3 no window could be opened (the message says how to run without a display).
+// The firing range (one of the game's levels):
+//   ferrox view LEVEL --mecha small|medium|large --weapon minigun|cannon|rocket [--script FILE]
+// places that mecha (small and minigun when one is left out) at the level's spawn point with
+// the crosshair and the weapon panel, in a started session: hold the mouse to fire, drag to
+// aim, click a weapon's button to switch. --script FILE plays scripted pointer input instead
+// of the mouse (see app/PointerScript.h), so --frames N --screenshot F.png catches a wall
+// mid-fight without anyone at the mouse.
+//
+// Exit codes: 0 done; 1 an unknown level, a level without a wall for the range, a script
+// that cannot be used or a screenshot that could not be written; 2 wrong arguments (an
+// unknown size or weapon); 3 no window could be opened (the message says how to run
+// without a display).
 
 #include <cstdint>
 #include <string>
@@ -49,6 +59,9 @@ private:
     // Registered and built; false with the reason on stderr.
     bool LoadLevel(Veltra::Engine& engine) const;
     Veltra::WindowedRunOptions RunOptions() const;
+    bool IsFiringRange() const { return !mecha_.empty() || !weapon_.empty() || !script_.empty(); }
+    // The firing range of the loaded level; false with the reason on stderr.
+    bool BuildFiringRange(Veltra::Engine& engine) const;
     int Report(const Veltra::WindowedRunResult& result) const;
 
     CLI::App* view_;
@@ -61,6 +74,9 @@ private:
     bool noShadows_ = false;
     bool overlay_ = false;
     bool notch_ = false;
+    std::string mecha_;
+    std::string weapon_;
+    std::string script_;
 };
 
 }  // namespace Ferrox

@@ -21,11 +21,11 @@ const WeaponData* DefaultWeaponData::Find(MechaType mechaType, WeaponType weapon
     return nullptr;
 }
 
-void DefaultWeaponData::FillMissing(PlayerDb& playerDb) const {
+void DefaultWeaponData::FillWhenEmpty(PlayerDb& playerDb) const {
+    if (!playerDb.currentMechaWeaponData.Empty()) return;
     const auto body = weapons.find(playerDb.currentMechaType);
     if (body == weapons.end()) return;
-    for (const auto& [weapon, data] : body->second)
-        if (!playerDb.currentMechaWeaponData.ContainsKey(weapon)) playerDb.currentMechaWeaponData.Add(weapon, data);
+    for (const auto& [weapon, data] : body->second) playerDb.currentMechaWeaponData.Add(weapon, data);
 }
 
 std::optional<DefaultWeaponData> DefaultWeaponData::FromText(std::string_view text, std::string_view origin) {

@@ -3,7 +3,8 @@
 // assets/Mechas/DefaultWeaponData.json, by body size and then weapon, in the order the
 // weapon panel lists them:
 //   {"Small": {"Minigun": {"ammoAmount": 120, "ammoPower": 6, "ammoRadius": 1.2}, ...}, ...}
-// The upgrades replace it; until then the player record takes from it what it lacks.
+// The upgrades replace it; until they have written a mecha's statistics, the player
+// record takes its current mecha's whole row from here.
 
 #include <map>
 #include <optional>
@@ -28,9 +29,9 @@ struct DefaultWeaponData {
 
     // The entry, or nullptr.
     const WeaponData* Find(MechaType mechaType, WeaponType weaponType) const;
-    // Adds to the record's current weapon statistics every weapon of its current mecha
-    // that it lacks, in table order; what it has stays.
-    void FillMissing(PlayerDb& playerDb) const;
+    // A record with no weapon statistics gets its current mecha's row, in table order; one
+    // that has some (the upgrades') keeps them.
+    void FillWhenEmpty(PlayerDb& playerDb) const;
 
     // Reads a table's text; `origin` names the file in the messages.
     static std::optional<DefaultWeaponData> FromText(std::string_view text, std::string_view origin);

@@ -32,11 +32,13 @@ void PlayerLoader::Load(MechaType mechaType, WeaponType weaponType) {
                                        NameOf(mechaType), NameOf(weaponType)));
         return;
     }
-    Veltra::SceneObject* placed =
-        Veltra::Engine::Current().GetTemplates().Instantiate(*templateName, &PlayerSpawnPoint().GetSceneObject());
+    // On the spawn point, turned from the model's +z to the wall; the recipe may pose its
+    // root further from there.
+    Veltra::Transform& spawn = PlayerSpawnPoint();
+    Veltra::SceneObject* placed = Veltra::Engine::Current().GetTemplates().Instantiate(
+        *templateName, spawn.Position(), spawn.Rotation() * Veltra::Quaternion::Euler(0.0f, SpawnYawDegrees, 0.0f),
+        &spawn.GetSceneObject());
     if (!placed) return;  // the template library has said why
-    Veltra::Transform& transform = placed->GetTransform();
-    transform.SetLocalRotation(Veltra::Quaternion::Euler(0.0f, SpawnYawDegrees, 0.0f) * transform.LocalRotation());
     Player* player = placed->GetComponent<Player>();
     if (!player) {
         Veltra::Log::Error(

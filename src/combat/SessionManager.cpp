@@ -15,7 +15,7 @@ void SessionManager::Setup(PlayerLoader& playerLoader) {
     playerLoader_ = playerLoader;
     if (!playerDb_) return;
     // Until upgrades have written the mecha's statistics, its weapons start from the table.
-    DefaultWeaponData::Shipped().FillMissing(*playerDb_);
+    DefaultWeaponData::Shipped().FillWhenEmpty(*playerDb_);
     playerLoader.Load(playerDb_->currentMechaType, playerDb_->currentWeaponType);
 }
 

@@ -1,5 +1,6 @@
 #include "core/GameTemplates.h"
 
+#include "combat/CombatHudTemplates.h"
 #include "combat/CombatTemplates.h"
 #include "combat/MechaTemplates.h"
 #include "core/Tutorial.h"
@@ -13,6 +14,7 @@ void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     MoneyTemplates::Register(templates);
     Weapons::CombatTemplates::Register(templates);
     Weapons::MechaTemplates::Register(templates);
+    Weapons::CombatHudTemplates::Register(templates);
     Tutorial::RegisterTextTemplate(templates);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Every object template the game registers at start, before the object pool builds its
 // pools from the names its list gives: the hit flash, the holes' money pieces and pop-ups,
-// the combat module's projectiles, explosions and sleeves, the nine mechas, and the
-// tutorial's hint label.
+// the combat module's projectiles, explosions and sleeves, the nine mechas, the crosshair
+// and weapon panel, and the tutorial's hint label.
 
 namespace Veltra {
 class TemplateLibrary;

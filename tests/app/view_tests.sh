@@ -44,6 +44,20 @@ for size in 1280x720 1920x1080; do
     expect "the gallery's buttons, label and fill at $size" 0 'as expected' -- \
         python3 "$here/ui_gallery_check.py" "$gallery" "${size%x*}" "${size#*x}"
 done
+fight="$work/fight.png"
+expect "the firing range fires a scripted burst" 0 "wrote $fight" -- \
+    on_virtual_display "$ferrox" --data-dir "$work/data" view Castle --mecha large --weapon minigun \
+    --script "$here/firing_burst.txt" --screenshot "$fight" --frames 90
+expect "the range's wall is still drawn"      0 'stone' -- python3 "$here/check_screenshot.py" "$fight" 1280 720 castle
+expect "an unknown mecha size is refused"     2 'mecha' -- "$ferrox" view Castle --mecha huge
+expect "an unknown weapon is refused"         2 'weapon' -- "$ferrox" view Castle --weapon laser
+expect "a missing script is refused"          1 "script '$work/none.txt' cannot be used" -- \
+    "$ferrox" --data-dir "$work/data" view Castle --script "$work/none.txt"
+printf '5 press 10 10\n' >"$work/bad.txt"
+expect "a broken script names its line"       1 'line 1: .press. is no action' -- \
+    "$ferrox" --data-dir "$work/data" view Castle --script "$work/bad.txt"
+expect "a test wall is no firing range"       1 'no wall' -- \
+    on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --mecha small --frames 1
 expect "frames without a screenshot run"     0 '' -- on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 3
 expect "without a display: how to get one"   3 'xvfb-run -a' -- without_display "$ferrox" --data-dir "$work/data" view TestWall1000 --frames 1
 expect "an unknown level is refused"         1 "no level 'Nowhere'.*TestWall1000" -- "$ferrox" --data-dir "$work/data" view Nowhere

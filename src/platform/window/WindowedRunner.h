@@ -27,8 +27,10 @@ struct WindowedRunOptions {
     // Written from the last frame (needs frames > 0); empty: none.
     std::filesystem::path screenshot;
     bool shadows = true;
-    // As WindowedOptions: another input than the window's, and a call before each frame.
+    // Where the frames' input comes from instead of the window (a scripted run); it must
+    // outlive the run. nullptr: the window's mouse, touches and keys.
     InputSource* input = nullptr;
+    // Runs before each frame, after the window's events: for a scripted player to act.
     std::function<void()> beforeFrame = nullptr;
 };
 

@@ -1,0 +1,124 @@
+// A steady minigun stream into the castle's 64 x 64 wall: the large two-armed minigun
+// firing pairs without pause and sweeping its aim up and down the wall, cubes knocked
+// loose and falling in front of it. Each iteration is one whole simulation step of the
+// engine (input, physics, frame calls, routines, tweens, destruction) at 60 frames a
+// second, timed on its own: the mean is the manual time, "p99_ms" the 99th percentile,
+// "allocs/iter" the heap allocations per frame. The stream has run for 10 seconds before
+// timing starts, so the pools of projectiles, explosions and sleeves are warm and the
+// first cubes are already on the floor.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "combat/Player.h"
+#include "combat/PlayerLoader.h"
+#include "combat/PlayerShootingController.h"
+#include "core/GameEventSystem.h"
+#include "core/GameTemplates.h"
+#include "core/mediator/MC.h"
+#include "data/SerializedObservableData.h"
+#include "data/db/PlayerDb.h"
+#include "destruction/DestructionController.h"
+#include "destruction/LevelStage.h"
+#include "destruction/LevelWall.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int WarmUpFrames = 600;
+constexpr int TimedFrames = 1200;
+// Up and down the wall's height once every 4 seconds.
+constexpr float SweepFrames = 240.0f;
+
+Veltra::EngineOptions BenchOptions() {
+    Veltra::EngineOptions options;
+    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
+    return options;
+}
+
+struct Range {
+    std::shared_ptr<Ferrox::PlayerDb> playerDb = std::make_shared<Ferrox::PlayerDb>();
+    Ferrox::SerializedObservableData<float> progress;
+    Ferrox::GameEventSystem* bus = nullptr;
+    Ferrox::DestructionController* wall = nullptr;
+};
+
+// The castle with its stage, the event bus, the player record with ammunition enough for
+// the whole run, and the mecha at the spawn point, touch held.
+void Build(Veltra::Engine& engine, Range& range) {
+    General::Mediator::MC::ResetForTesting();
+    Ferrox::GameTemplates::Register(engine.GetTemplates());
+    Veltra::World& world = engine.GetWorld();
+    world.SetActiveScene(world.CreateScene("Castle"));
+    Veltra::Scene& scene = *world.ActiveScene();
+    Ferrox::LevelWall* castle = Ferrox::LevelWall::Load("levels/castle");
+    if (!castle) std::abort();
+    Ferrox::LevelStage::Build(scene, *castle);
+    range.wall = &castle->Controller();
+    range.wall->Setup(castle->TargetDestructionPercent(), range.progress);
+    range.wall->ResetCubesTransformToRandomDefault();
+    range.bus = &scene.CreateObject("Events").AddComponent<Ferrox::GameEventSystem>();
+    range.playerDb->currentMechaType = Ferrox::MechaType::Large;
+    range.playerDb->currentWeaponType = Ferrox::WeaponType::Minigun;
+    range.playerDb->currentMechaWeaponData.Add(Ferrox::WeaponType::Minigun, {1000000, 6.0f, 1.3f});
+    range.playerDb->currentAmmoByWeaponData.Add(Ferrox::WeaponType::Minigun, 1000000);
+    General::Mediator::MC::Instance().Add(range.playerDb, General::Mediator::SetMode::Force);
+    auto& loader = scene.CreateObject("PlayerLoader").AddComponent<Ferrox::Weapons::PlayerLoader>();
+    loader.playerSpawnPoint = scene.FindRoot(Ferrox::LevelStage::SpawnPointName);
+    loader.Load(Ferrox::MechaType::Large, Ferrox::WeaponType::Minigun);
+    if (!loader.CurrentPlayer()) std::abort();
+    loader.ActivateCurrentPlayer();
+    range.bus->HandleChangeGameState(Ferrox::GameState::Game);
+    range.bus->HandleCrosshairInputStart();
+}
+
+// Aims the stream at a height of the wall that moves with the frame count.
+void Aim(Range& range, int frame) {
+    const float phase = std::fabs(std::fmod(static_cast<float>(frame) / SweepFrames, 2.0f) - 1.0f);
+    range.bus->HandleCrosshairInputUpdate({0.0f, 2.0f + 60.0f * phase, 0.0f});
+}
+
+void BM_MinigunStreamIntoTheCastle(benchmark::State& state) {
+    Veltra::Engine engine(BenchOptions());
+    Range range;
+    Build(engine, range);
+    int frame = 0;
+    for (; frame < WarmUpFrames; ++frame) {
+        Aim(range, frame);
+        engine.StepFrame(FrameSeconds);
+    }
+    const int fallenBefore = range.wall->CurrentDestructionAmount();
+
+    std::vector<double> milliseconds;
+    milliseconds.reserve(TimedFrames);
+    Ferrox::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        Aim(range, frame++);
+        const auto start = std::chrono::steady_clock::now();
+        engine.StepFrame(FrameSeconds);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000.0);
+    }
+    allocations.Report(state);
+    std::sort(milliseconds.begin(), milliseconds.end());
+    if (!milliseconds.empty()) state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["fallen"] = range.wall->CurrentDestructionAmount() - fallenBefore;
+    state.counters["shots"] = 1000000 - range.playerDb->currentAmmoByWeaponData.Get(Ferrox::WeaponType::Minigun);
+    engine.Shutdown();
+    General::Mediator::MC::ResetForTesting();
+}
+BENCHMARK(BM_MinigunStreamIntoTheCastle)->Iterations(TimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
