@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/CombatHudTemplates.h"
 #include "combat/CrosshairController.h"
 #include "combat/PlayerLoader.h"
 #include "combat/SessionManager.h"
@@ -13,6 +14,7 @@
 #include "destruction/DestructionController.h"
 #include "destruction/LevelStage.h"
 #include "destruction/LevelWallData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -20,9 +22,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/TouchArea.h"
 #include "platform/window/Screen.h"
 
 namespace Ferrox {
@@ -38,39 +38,11 @@ T* FindInScene(const Veltra::Scene& scene) {
     return nullptr;
 }
 
-Veltra::RectTransform& Element(Veltra::Scene& scene, const char* name, Veltra::SceneObject& parent) {
-    Veltra::SceneObject& object = scene.CreateObject(name);
-    object.SetParent(&parent, false);
-    return object.AddComponent<Veltra::RectTransform>();
-}
-
-// The crosshair starts in the middle of the screen; the touch area under it takes every finger.
-Weapons::CrosshairController& AddCrosshair(Veltra::Scene& scene) {
-    Veltra::SceneObject& root = scene.CreateObject(LevelSessionBuilder::CrosshairCanvasName);
-    Veltra::Canvas& canvas = root.AddComponent<Veltra::Canvas>();
-    canvas.SetReferenceResolution({1280.0f, 720.0f});
-    canvas.SetMatchWidthOrHeight(0.5f);
-    canvas.SetSortOrder(LevelSessionBuilder::CrosshairSortOrder);
-
-    Veltra::RectTransform& area = Element(scene, "TouchArea", root);
-    area.Stretch();
-    area.GetSceneObject().AddComponent<Veltra::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    Veltra::TouchArea& touchArea = area.GetSceneObject().AddComponent<Veltra::TouchArea>();
-
-    Veltra::RectTransform& crosshair = Element(scene, "Crosshair", root);
-    crosshair.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    crosshair.SetPivot({0.5f, 0.5f});
-    crosshair.SetSizeDelta({LevelSessionBuilder::CrosshairSize, LevelSessionBuilder::CrosshairSize});
-    crosshair.SetAnchoredPosition({640.0f, 360.0f});
-    Veltra::Image& mark = crosshair.GetSceneObject().AddComponent<Veltra::Image>();
-    mark.SetColor({1.0f, 0.25f, 0.2f, 0.9f});
-    mark.SetRaycastTarget(false);
-
-    auto& controller = root.AddComponent<Weapons::CrosshairController>();
-    controller.canvas = canvas;
-    controller.crosshairRect = crosshair;
-    controller.touchArea = touchArea;
-    return controller;
+// The crosshair's canvas, from the combat module's template.
+Weapons::CrosshairController* AddCrosshair() {
+    Veltra::SceneObject* canvas =
+        Veltra::Engine::Current().GetTemplates().Instantiate(Weapons::CombatHudTemplates::CrosshairCanvas);
+    return canvas ? canvas->GetComponent<Weapons::CrosshairController>() : nullptr;
 }
 
 // Frames the stage's camera targets, seen straight from the side.
@@ -128,11 +100,11 @@ Level& LevelSessionBuilder::AddTo(Veltra::Scene& scene, const LevelWallData& dat
     Veltra::SceneObject& loaderObject = spawn ? *spawn : scene.CreateObject(LevelStage::SpawnPointName);
     members.playerLoader = loaderObject.AddComponent<Weapons::PlayerLoader>();
     members.sessionManager = scene.CreateObject("Session").AddComponent<Weapons::SessionManager>();
-    Weapons::CrosshairController& crosshair = AddCrosshair(scene);
+    Weapons::CrosshairController* crosshair = AddCrosshair();
     members.crosshairController = crosshair;
     const Veltra::Camera& camera = AddCamera(scene);
-    PlaceCrosshair(scene, camera, crosshair);
-    if (data.file.isTutorial) AddTutorial(scene, crosshair.GetSceneObject(), members);
+    if (crosshair) PlaceCrosshair(scene, camera, *crosshair);
+    if (data.file.isTutorial && crosshair) AddTutorial(scene, crosshair->GetSceneObject(), members);
 
     Level& level = scene.CreateObject(ObjectName).AddComponent<Level>();
     level.levelObjects = members;

@@ -1,7 +1,7 @@
 #pragma once
 // Adds a level's session to a built level scene (wall, floor and spawn point already in it):
 //   - the mecha's loader on the spawn point, and the weapon session;
-//   - the crosshair: a screen-space canvas whose full-screen touch area steers it;
+//   - the crosshair: the combat module's canvas, whose full-screen touch area steers it;
 //   - a camera in the side view framing the stage's camera targets, and the sun, and the
 //     crosshair over the stage's crosshair point;
 //   - in a level that teaches, the tutorial, whose hint shows on the crosshair's canvas;
@@ -20,10 +20,7 @@ struct LevelWallData;
 class LevelSessionBuilder {
 public:
     static constexpr const char* ObjectName = "Level";
-    static constexpr const char* CrosshairCanvasName = "CrosshairCanvas";
     static constexpr const char* CameraName = "LevelCamera";
-    static constexpr int CrosshairSortOrder = 5;
-    static constexpr float CrosshairSize = 48.0f;
 
     LevelSessionBuilder() = delete;
 
