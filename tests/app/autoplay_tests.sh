@@ -39,6 +39,21 @@ PY
 if command -v taskset >/dev/null; then run second taskset -c 0; else run second; fi
 cmp -s "$work/first.out" "$work/second.out" || fail "a second run printed other lines: $(diff "$work/first.out" "$work/second.out" | head -5)"
 
+# Wrong arguments are refused with exit code 2, a missing display with 3.
+expect_exit() {  # expect_exit NAME CODE COMMAND...
+    local name=$1 code=$2
+    shift 2
+    "$@" >/dev/null 2>"$work/stderr"
+    local got=$?
+    [ "$got" = "$code" ] || fail "$name: exit code $got, expected $code ($(head -c 300 "$work/stderr"))"
+}
+expect_exit "a skill above 1"          2 "$ferrox" autoplay --skill 2
+expect_exit "an unknown speed"         2 "$ferrox" autoplay --speed slow
+expect_exit "no levels"                2 "$ferrox" autoplay --levels 0
+expect_exit "play without the bot"     2 "$ferrox" play --data-dir "$work/play"
+grep -q 'play --bot' "$work/stderr" || fail "play without --bot does not name the way that works"
+expect_exit "play --bot, no display"   3 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$ferrox" play --bot --frames 2 --data-dir "$work/play"
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures autoplay check(s) failed"
     exit 1
