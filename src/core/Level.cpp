@@ -52,6 +52,7 @@ void Level::Setup(SerializedObservableData<float>& currentLevelDestructionProgre
 
 void Level::StartGame() {
     StopLoseRoutine();
+    tryRunning_ = true;
     if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) session->StartSession();
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleSessionStart();
     SwitchHolesActivity(true);
@@ -60,6 +61,7 @@ void Level::StartGame() {
 
 void Level::ContinueLevel() {
     StopLoseRoutine();
+    tryRunning_ = true;
     if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) session->StartSession();
     SwitchHolesActivity(true);
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleSessionStart();
@@ -77,8 +79,10 @@ void Level::ResetToStart() {
 }
 
 void Level::CompleteLevel() {
-    if (won_) return;
+    // Cubes still falling after a lost try's result do not turn the loss into a win.
+    if (won_ || !tryRunning_) return;
     won_ = true;
+    tryRunning_ = false;
     // The win stands, whatever the lose routine was waiting for.
     StopLoseRoutine();
     if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) session->CompleteSession();
@@ -96,6 +100,7 @@ void Level::LoseLevel() {
 Veltra::Routine Level::LoseRoutine() {
     co_await Veltra::WaitForSeconds{endByAmmoDelay};
     if (Weapons::PlayerLoader* loader = levelObjects.playerLoader.Get()) loader->ResetCurrentPlayer();
+    tryRunning_ = false;
     SwitchHolesActivity(false);
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleSessionComplete();
     levelEndCallback_.Raise(LevelResult::LoseLevel);

@@ -13,7 +13,9 @@
 //
 // The lose routine belongs to the try that started it: a win during its wait stands and
 // cancels it, and so does a restart, a continue or a new start, so an old try's routine
-// never ends a new one. A second run-out while the routine waits changes nothing.
+// never ends a new one. A second run-out while the routine waits changes nothing, and
+// neither does the target reached once a lost try has reported its loss (cubes still
+// falling): only a running try can be won.
 //
 // Events on the bus: LevelStartCallback once per level (last step of Setup),
 // SessionStartCallback once per try, LevelCompleteCallback only on a win (before the win
@@ -82,6 +84,8 @@ private:
     bool setUp_ = false;
     bool subscribedToDestruction_ = false;
     bool won_ = false;
+    // From a start or a continue to the try's end.
+    bool tryRunning_ = false;
 };
 
 }  // namespace Ferrox

@@ -127,6 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Interruption{"AReset", [](LevelTest& test) { test.level_->ResetToStart(); }, {}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+TEST_F(LevelTest, TheTargetReachedAfterTheLossIsNoWinUntilTheNextTry) {
+    RunOutOfAmmo();
+    Step(DelayFrames + 5);
+    destruction_->DestructedCallback().Raise();
+    EXPECT_THAT(events_, ElementsAre("SessionComplete", "Lose"));
+    level_->ContinueLevel();
+    destruction_->DestructedCallback().Raise();
+    EXPECT_THAT(events_, ElementsAre("SessionComplete", "Lose", "SessionStart", "LevelComplete", "Win"));
+}
+
 TEST_F(LevelTest, ContinueKeepsTheProgressAndEarningsAndResetZeroesThem) {
     progress_.SetValue(0.4f);
     playerDb_->currentLevelEarnings = 70;
