@@ -84,11 +84,18 @@ void Build(Veltra::Engine& engine, Range& range) {
 }
 
 // Aims the stream at a height of the wall that moves with the frame count.
-void Aim(Range& range, int frame) {
+void Aim(Range& range, int frame, bool overTheWall = false) {
+    if (overTheWall) {
+        range.bus->HandleCrosshairInputUpdate({0.0f, 400.0f, 0.0f});
+        return;
+    }
     const float phase = std::fabs(std::fmod(static_cast<float>(frame) / SweepFrames, 2.0f) - 1.0f);
     range.bus->HandleCrosshairInputUpdate({0.0f, 2.0f + 60.0f * phase, 0.0f});
 }
 
+// state.range(0): 1 the stream goes on while timed; 0 it stops as timing starts (a peer:
+// what the falling cubes cost alone); 2 it goes on but over the wall (a peer: what the
+// shots cost without the hits, the cubes' share being the difference to 1).
 void BM_MinigunStreamIntoTheCastle(benchmark::State& state) {
     Veltra::Engine engine(BenchOptions());
     Range range;
@@ -98,13 +105,15 @@ void BM_MinigunStreamIntoTheCastle(benchmark::State& state) {
         Aim(range, frame);
         engine.StepFrame(FrameSeconds);
     }
+    if (state.range(0) == 0) range.bus->HandleCrosshairInputEnd();
     const int fallenBefore = range.wall->CurrentDestructionAmount();
 
     std::vector<double> milliseconds;
     milliseconds.reserve(TimedFrames);
     Ferrox::Bench::AllocationScope allocations;
+    const bool overTheWall = state.range(0) == 2;
     for (auto _ : state) {
-        Aim(range, frame++);
+        Aim(range, frame++, overTheWall);
         const auto start = std::chrono::steady_clock::now();
         engine.StepFrame(FrameSeconds);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -119,6 +128,13 @@ void BM_MinigunStreamIntoTheCastle(benchmark::State& state) {
     engine.Shutdown();
     General::Mediator::MC::ResetForTesting();
 }
-BENCHMARK(BM_MinigunStreamIntoTheCastle)->Iterations(TimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinigunStreamIntoTheCastle)
+    ->ArgName("firing")
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(TimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

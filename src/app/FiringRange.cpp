@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "combat/CameraTargetController.h"
 #include "combat/CombatHudTemplates.h"
 #include "combat/CrosshairController.h"
 #include "combat/PlayerLoader.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 
 namespace Ferrox {
@@ -64,6 +66,26 @@ void FrameWallAndMecha(Veltra::Scene& scene, const DestructionController& wall, 
     rig.AddTarget(upper, 1.0f, 1.0f);
     rig.AddTarget(mecha, 1.0f, MechaFrameRadius);
     rig.SnapToTargets();
+    eye.AddComponent<Weapons::CameraTargetController>().targetGroup = rig;
+}
+
+// A puff of dust at the mecha's feet when a weapon switch swaps the mecha.
+Veltra::ParticleSystem& LoadEffect(Veltra::SceneObject& spawn) {
+    Veltra::SceneObject& object = spawn.GetScene().CreateObject("PlayerLoadVfx");
+    object.SetParent(&spawn, false);
+    object.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    auto& effect = object.AddComponent<Veltra::ParticleSystem>();
+    Veltra::ParticleSystem::Settings settings;
+    settings.burstCount = 40;
+    settings.duration = 0.8f;
+    settings.startSpeed = {1.5f, 4.0f};
+    settings.startSize = {0.2f, 0.45f};
+    settings.startLifetime = {0.4f, 0.8f};
+    settings.gravity = {0.0f, -3.0f, 0.0f};
+    settings.startColor = {0.85f, 0.8f, 0.7f, 0.9f};
+    settings.endColor = {0.6f, 0.58f, 0.55f, 0.0f};
+    effect.SetSettings(settings);
+    return effect;
 }
 
 }  // namespace
@@ -92,6 +114,7 @@ bool FiringRange::Build(Veltra::Scene& scene, MechaType mechaType, WeaponType we
 
     auto& loader = range.GetSceneObject().AddComponent<Weapons::PlayerLoader>();
     loader.playerSpawnPoint = spawn;
+    loader.playerLoadVfx = LoadEffect(*spawn);
     Veltra::SceneObject* crosshair = engine.GetTemplates().Instantiate(Weapons::CombatHudTemplates::CrosshairCanvas);
     Veltra::SceneObject& hud = scene.CreateObject("WeaponHud");
     auto& hudCanvas = hud.AddComponent<Veltra::Canvas>();

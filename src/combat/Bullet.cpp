@@ -7,7 +7,6 @@
 #include "destruction/PhysicsLayers.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Engine.h"
-#include "platform/core/RoutineWaits.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/system/Log.h"
@@ -22,15 +21,22 @@ void Bullet::Launch(float damage, float radius) {
     }
     if (!(config->Speed() > 0.0f)) {
         // A loaded configuration cannot have this; one set up in code can.
-        Veltra::Log::Warning("Bullet '" + Name() + "': its speed is not above 0, so it would never arrive; it goes back unfired.");
+        Veltra::Log::Warning("Bullet '" + Name() +
+                             "': its speed is not above 0, so it would never arrive; it goes back unfired.");
         SelfDestroy();
         return;
     }
     damage_ = damage;
     radius_ = radius;
     draws_ = HitDraws::Draw(*config, Veltra::Engine::Current().GetRandom());
-    const bool hasTarget = TryCalculateHitsInfo();
-    StartRoutine(Fly(hasTarget));
+    hasTarget_ = TryCalculateHitsInfo();
+    flying_ = true;
+    launchFrame_ = Veltra::Engine::Current().GetTime().FrameCount();
+    Fly();
+}
+
+void Bullet::Update() {
+    if (flying_ && Veltra::Engine::Current().GetTime().FrameCount() != launchFrame_) Fly();
 }
 
 bool Bullet::TryCalculateHitsInfo() {
@@ -40,8 +46,8 @@ bool Bullet::TryCalculateHitsInfo() {
     const std::int32_t mask = wall && wall->cubeConfig ? PhysicsLayers::MaskOf(wall->cubeConfig->ActiveLayerIndex())
                                                        : PhysicsLayers::ProjectileTargets;
     const Veltra::Transform& transform = GetTransform();
-    const auto hit = Veltra::Engine::Current().GetPhysics().Raycast(transform.Position(), transform.Forward(),
-                                                                    RayLength, mask);
+    const auto hit =
+        Veltra::Engine::Current().GetPhysics().Raycast(transform.Position(), transform.Forward(), RayLength, mask);
     if (!hit || !hit->transform) {
         flyTimeToTarget_ = config->LifeTime();
         return false;
@@ -59,15 +65,16 @@ void Bullet::HitRegistration(const Veltra::Vector2& hitPoint) {
     HitQuery::Of(*wall).Book(hitPoint, HitDamage(*config, draws_, damage_, radius_), collisionCubes_);
 }
 
-Veltra::Routine Bullet::Fly(bool hasTarget) {
-    while (currentFlyingTime_ < flyTimeToTarget_) {
+void Bullet::Fly() {
+    if (currentFlyingTime_ < flyTimeToTarget_) {
         const float delta = Veltra::Engine::Current().GetTime().DeltaTime();
         Veltra::Transform& transform = GetTransform();
         transform.Translate(transform.Forward() * (config->Speed() * delta));
         currentFlyingTime_ += delta;
-        co_await Veltra::NextFrame{};
+        return;
     }
-    if (hasTarget) {
+    flying_ = false;
+    if (hasTarget_) {
         HitProcess();
     } else {
         SelfDestroy();
@@ -111,7 +118,8 @@ void Bullet::ExplosionEffect() {
 
 void Bullet::SelfDestroy() {
     ResetData();
-    if (!ObjectPool::ObjectPooler::Instance().TrySendToPool(GetSceneObject())) Veltra::Object::Destroy(GetSceneObject());
+    if (!ObjectPool::ObjectPooler::Instance().TrySendToPool(GetSceneObject()))
+        Veltra::Object::Destroy(GetSceneObject());
 }
 
 void Bullet::ResetData() {

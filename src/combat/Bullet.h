@@ -13,9 +13,13 @@
 // later shots neither see it nor book it; a cube booked by two projectiles before it was
 // doomed is pushed by each. A booked cube destroyed before arrival is skipped.
 //
-// The flight is a routine of this component: it ends with the projectile's trip to the
-// pool, or when the projectile is switched off for any other reason.
+// The flight is this component's frame call, which runs only while the projectile is out
+// of the pool: its first step is taken at launch, one more each frame after, and the hit
+// (or the trip back) comes in the frame after the last step. It ends with the projectile's
+// trip to the pool, or when the projectile is switched off for any other reason. (A timed
+// routine per launch would cost heap allocations at every shot of the fastest weapon.)
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,7 +28,6 @@
 #include "destruction/Cube.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Routine.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
@@ -42,6 +45,9 @@ public:
     // flight direction: the damage and hit radius of the weapon that fires it.
     void Launch(float damage, float radius);
 
+    void Update() override;
+    void OnDisable() override { flying_ = false; }
+
     const std::vector<Veltra::Handle<Cube>>& CollisionCubes() const { return collisionCubes_; }
     float FlyTimeToTarget() const { return flyTimeToTarget_; }
     float CurrentFlyingTime() const { return currentFlyingTime_; }
@@ -57,7 +63,8 @@ public:
 private:
     bool TryCalculateHitsInfo();
     void HitRegistration(const Veltra::Vector2& hitPoint);
-    Veltra::Routine Fly(bool hasTarget);
+    // One step of the flight: a move, or the end once the flight time is used up.
+    void Fly();
     void HitProcess();
     void DoDamage(Cube& cube);
     void ExplosionEffect();
@@ -70,6 +77,10 @@ private:
     float flyTimeToTarget_ = 0.0f;
     float currentFlyingTime_ = 0.0f;
     std::vector<Veltra::Handle<Cube>> collisionCubes_;
+    bool flying_ = false;
+    bool hasTarget_ = false;
+    // The frame of the launch, whose step the launch itself took.
+    std::int64_t launchFrame_ = 0;
 };
 
 }  // namespace Ferrox::Weapons

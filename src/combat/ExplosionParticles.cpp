@@ -1,7 +1,7 @@
 #include "combat/ExplosionParticles.h"
 
 #include "framework/pool/ObjectPooler.h"
-#include "platform/core/RoutineWaits.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
 namespace Ferrox::Weapons {
@@ -9,13 +9,13 @@ namespace Ferrox::Weapons {
 void ExplosionParticles::Play() {
     if (!particles) particles = GetComponent<Veltra::ParticleSystem>();
     if (Veltra::ParticleSystem* system = particles.Get()) system->Play();
-    // A replay restarts the wait rather than send the effect back under the new burst.
-    StopRoutine(disappearing_);
-    disappearing_ = StartRoutine(Disappear());
+    disappearAt_ = Veltra::Engine::Current().GetTime().GameTime() + static_cast<double>(totalPlayingTime);
+    waiting_ = true;
 }
 
-Veltra::Routine ExplosionParticles::Disappear() {
-    co_await Veltra::WaitForSeconds{totalPlayingTime};
+void ExplosionParticles::Update() {
+    if (!waiting_ || Veltra::Engine::Current().GetTime().GameTime() < disappearAt_) return;
+    waiting_ = false;
     SendToPool();
 }
 

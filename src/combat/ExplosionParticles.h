@@ -1,10 +1,13 @@
 #pragma once
 // A pooled explosion effect: plays its particle system where a projectile arrived and goes
-// back to the object pool once the burst has had its time.
+// back to the object pool once the burst has had its time (game time).
+//
+// The wait is kept in the effect and looked at in its frame call, which runs only while
+// the effect is out of the pool: a timed routine per explosion would cost a heap
+// allocation at every arrival.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Routine.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace Ferrox::Weapons {
@@ -16,13 +19,17 @@ public:
     float totalPlayingTime = 1.0f;
     Veltra::Handle<Veltra::ParticleSystem> particles;
 
+    // A replay restarts the wait rather than send the effect back under the new burst.
     void Play();
 
+    void Update() override;
+    void OnDisable() override { waiting_ = false; }
+
 private:
-    Veltra::Routine Disappear();
     void SendToPool();
 
-    Veltra::RoutineHandle disappearing_;
+    double disappearAt_ = 0.0;
+    bool waiting_ = false;
 };
 
 }  // namespace Ferrox::Weapons

@@ -22,8 +22,12 @@ void Player::Setup(Ferrox::MechaType mechaType, Ferrox::WeaponType weaponType) {
     }
     PlayerShootingController* shooting = shootingController.Get();
     if (!shooting) return;
-    if (PlayerAnimatorController* animation = animatorController.Get())
+    if (PlayerAnimatorController* animation = animatorController.Get()) {
         shooting->Setup(*animation, CurrentWeaponData());
+    } else {
+        // A mecha without animation still fires with its weapon's statistics.
+        shooting->UpdateWeaponData(CurrentWeaponData());
+    }
     shootSubscription_ = shooting->ShootCallback().SubscribeScoped(this, &Player::Shoot);
     SubscribeOnGameEvents();
 }

@@ -1,22 +1,23 @@
 #include "combat/PlayerShootingBimanalController.h"
 
-#include <cstdint>
-
 #include "platform/core/Engine.h"
-#include "platform/core/RoutineWaits.h"
 
 namespace Ferrox::Weapons {
 
-void PlayerShootingBimanalController::PrepareShoot() { StartRoutine(FirePair()); }
+void PlayerShootingBimanalController::Update() {
+    if (pendingFrame_ != NoPair && Veltra::Engine::Current().GetTime().FrameCount() > pendingFrame_) {
+        pendingFrame_ = NoPair;
+        ReleaseShoot(ArmType::RightArm);
+        InvokeShootCallback();
+    }
+    PlayerShootingController::Update();
+}
 
-Veltra::Routine PlayerShootingBimanalController::FirePair() {
+void PlayerShootingBimanalController::PrepareShoot() {
+    // A pair still half out goes out whole first (an interval shorter than a frame).
+    if (pendingFrame_ != NoPair) return;
     ReleaseShoot(ArmType::LeftArm);
-    // The pair starts from the frame calls, whose own frame still has its routine point
-    // ahead: a single NextFrame would end there, in the same frame.
-    const std::int64_t frame = Veltra::Engine::Current().GetTime().FrameCount();
-    while (Veltra::Engine::Current().GetTime().FrameCount() == frame) co_await Veltra::NextFrame{};
-    ReleaseShoot(ArmType::RightArm);
-    InvokeShootCallback();
+    pendingFrame_ = Veltra::Engine::Current().GetTime().FrameCount();
 }
 
 }  // namespace Ferrox::Weapons

@@ -1,7 +1,7 @@
 #include "combat/WeaponSleeve.h"
 
 #include "framework/pool/ObjectPooler.h"
-#include "platform/core/RoutineWaits.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -13,13 +13,13 @@ Veltra::Rigidbody* WeaponSleeve::Rb() {
 }
 
 void WeaponSleeve::StartDisappear() {
-    // A sleeve thrown again before its time restarts the wait instead of leaving early.
-    StopRoutine(disappearing_);
-    disappearing_ = StartRoutine(Disappear());
+    disappearAt_ = Veltra::Engine::Current().GetTime().GameTime() + static_cast<double>(dissapearTime);
+    waiting_ = true;
 }
 
-Veltra::Routine WeaponSleeve::Disappear() {
-    co_await Veltra::WaitForSeconds{dissapearTime};
+void WeaponSleeve::Update() {
+    if (!waiting_ || Veltra::Engine::Current().GetTime().GameTime() < disappearAt_) return;
+    waiting_ = false;
     ObjectPool::ObjectPooler::Instance().TrySendToPool(GetSceneObject());
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // A spent casing thrown from a weapon's ejection port: a pooled rigid body that tumbles
-// away and goes back to the pool dissapearTime seconds after it was thrown. It lies on
-// its own physics layer, which the projectiles' targeting never sees.
+// away and goes back to the pool dissapearTime seconds (of game time) after it was
+// thrown. It lies on its own physics layer, which the projectiles' targeting never sees.
+//
+// The wait is a time of day kept in the sleeve and looked at in its frame call, which
+// runs only while the sleeve is out of the pool: a timed routine per throw would cost a
+// heap allocation at every shot of the fastest weapon.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Routine.h"
-#include "platform/core/RoutineHandle.h"
 
 namespace Veltra {
 class Rigidbody;
@@ -25,12 +27,15 @@ public:
     Veltra::Handle<Veltra::Rigidbody> rb;
 
     Veltra::Rigidbody* Rb();
+    // Back to the pool dissapearTime seconds from now; a second call starts the wait over.
     void StartDisappear();
 
-private:
-    Veltra::Routine Disappear();
+    void Update() override;
+    void OnDisable() override { waiting_ = false; }
 
-    Veltra::RoutineHandle disappearing_;
+private:
+    double disappearAt_ = 0.0;
+    bool waiting_ = false;
 };
 
 }  // namespace Ferrox::Weapons

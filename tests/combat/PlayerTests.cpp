@@ -134,6 +134,24 @@ TEST_F(PlayerTest, AMechaAtTheSpawnPointFacesTheWallAndALevelShotFliesAlongPlusX
     EXPECT_NEAR(flying[0]->GetTransform().Position().z, 0.0f, 1e-5f);
 }
 
+TEST_F(PlayerTest, AMechaGoneLeavesTheBusAndTheRecordAlone) {
+    const std::size_t starts = bus->CrosshairInputStartCallback().Count();
+    const std::size_t updates = bus->CrosshairInputUpdateCallback().Count();
+    const std::size_t ends = bus->CrosshairInputEndCallback().Count();
+    Player& player = Place();
+    EXPECT_EQ(bus->CrosshairInputStartCallback().Count(), starts + 1);
+
+    Veltra::Object::DestroyImmediate(player.GetSceneObject());
+
+    EXPECT_EQ(bus->CrosshairInputStartCallback().Count(), starts);
+    EXPECT_EQ(bus->CrosshairInputUpdateCallback().Count(), updates);
+    EXPECT_EQ(bus->CrosshairInputEndCallback().Count(), ends);
+    bus->HandleCrosshairInputStart();
+    bus->HandleCrosshairInputUpdate({1.0f, 2.0f, 0.0f});
+    Step(5);
+    EXPECT_EQ(Ammo(), 25);
+}
+
 TEST_F(PlayerTest, EveryMechaTemplateIsRegisteredAndPlacesWithItsOwnTypes) {
     for (MechaType mecha : Weapons::AllMechaTypes)
         for (WeaponType weapon : Weapons::AllWeaponTypes) {
