@@ -225,39 +225,44 @@ std::optional<Veltra::Vector2> AutoplayBot::ChooseTarget(LevelsController& level
         if (const WeaponData* data = player->currentMechaWeaponData.Find(player->currentWeaponType))
             radius = std::max(data->ammoRadius, 0.5f);
     }
-    // Cubes still standing, counted in cells the size of the hit area.
+    // Shots fly from the mecha, at the wall's left, and stop at the first cube in their way:
+    // what can be hit in a row of cubes is its leftmost standing cube. Of those, the one with
+    // the most standing cubes within the hit area is the densest part within reach.
+    std::unordered_map<int, Veltra::Vector3> leftmostByRow;
     std::unordered_map<std::int64_t, int> cells;
     const auto key = [](int x, int y) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y); };
     for (const Veltra::Handle<Cube>& handle : wall->AllCubes()) {
         const Cube* cube = handle.Get();
         if (!cube || !cube->CanHitting()) continue;
         const Veltra::Vector3 at = cube->GetTransform().Position();
-        ++cells[key(static_cast<int>(std::floor(at.x / radius)), static_cast<int>(std::floor(at.y / radius)))];
+        const int row = static_cast<int>(std::lround(at.y));
+        const auto [entry, added] = leftmostByRow.try_emplace(row, at);
+        if (!added && at.x < entry->second.x) entry->second = at;
+        ++cells[key(static_cast<int>(std::lround(at.x)), row)];
     }
-    // The densest cell with its eight neighbours; ties go to the lowest, then leftmost cell.
+    const int reach = static_cast<int>(std::ceil(radius));
+    std::optional<Veltra::Vector3> best;
     int bestCount = 0;
-    int bestX = 0;
-    int bestY = 0;
-    for (const auto& [cellKey, count] : cells) {
-        const int x = static_cast<int>(cellKey >> 32);
-        const int y = static_cast<int>(static_cast<std::int32_t>(cellKey & 0xffffffff));
+    for (const auto& [row, at] : leftmostByRow) {
+        const int x = static_cast<int>(std::lround(at.x));
         int around = 0;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const auto found = cells.find(key(x + dx, y + dy));
+        for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy) {
+                if (static_cast<float>(dx * dx + dy * dy) > radius * radius) continue;
+                const auto found = cells.find(key(x + dx, row + dy));
                 if (found != cells.end()) around += found->second;
             }
-        if (around > bestCount || (around == bestCount && (y < bestY || (y == bestY && x < bestX)))) {
+        // Ties go to the lowest row, which is what a map's order would not give the same way twice.
+        if (around > bestCount || (around == bestCount && best && at.y < best->y)) {
             bestCount = around;
-            bestX = x;
-            bestY = y;
+            best = at;
         }
     }
-    if (bestCount == 0) return std::nullopt;
+    if (!best) return std::nullopt;
     const float error = WorstAimError * (1.0f - skill_);
-    const Veltra::Vector3 aim{(static_cast<float>(bestX) + 0.5f) * radius + random_.Range(-error, error),
-                              (static_cast<float>(bestY) + 0.5f) * radius + random_.Range(-error, error),
-                              wall->GetTransform().Position().z};
+    // A little into the cube, so that the shot meets it rather than grazing past.
+    const Veltra::Vector3 aim{best->x + 0.5f + random_.Range(-error, error), best->y + random_.Range(-error, error),
+                              best->z};
     const Veltra::Vector3 screen = camera->WorldToScreenPoint(aim);
     return Veltra::Vector2{screen.x, screen.y};
 }

@@ -3,8 +3,9 @@
 // would (the game state, the crosshair, the wall) and acts through the same paths:
 //   - in the main menu, after a short look, it raises the StartLevel click a screen would;
 //   - in play it holds a finger on the aiming area (which fires) and drags the crosshair
-//     towards the densest part of the wall still standing, where the current weapon's
-//     hit area covers the most cubes; skill sets how fast it drags and how far its aim
+//     towards the densest part of the wall within reach: of the cubes a shot can meet
+//     first (the leftmost standing cube of each row, the mecha standing to the left), the
+//     one with the most standing cubes within the weapon's hit area; skill sets how fast it drags and how far its aim
 //     strays; when the weapon panel is on screen it picks the weapon with the widest blast
 //     for the wall that is left, by tapping its button;
 //   - on a result screen it waits a moment (and, after a win, for the next level to be
