@@ -65,6 +65,9 @@ AutoplayCommand::AutoplayCommand(CLI::App& app) {
     autoplay_ = app.add_subcommand("autoplay", "Let the bot play the game without a window, printing a line per level");
     // --seed and --data-dir belong to ferrox itself; they may follow the command's name too.
     autoplay_->fallthrough();
+    autoplay_->footer(
+        "stdout: one JSON line per level and a summary line, the same bytes for the same --seed and save.\n"
+        "stderr: progress with wall-clock times, and the --report figures. --seed and --data-dir work here too.");
     autoplay_->add_option("--levels", levels_, "Levels to play (won, or lost three times)")
         ->check(CLI::Range(1, 10000));
     autoplay_->add_option("--skill", skill_, "How well the bot aims and how fast it drags, 0 to 1")
