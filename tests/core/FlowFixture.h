@@ -6,9 +6,7 @@
 // Levels end through the debug keys, the same path a player with a keyboard has: C wins
 // at once, L starts the lose routine.
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -112,20 +110,20 @@ protected:
         input_.KeyPress(Veltra::Key::L);
         Step(static_cast<int>(LoseDelay / FrameSeconds) + 2);
     }
-    // The preload reads on a worker thread: frames until it is loaded, or a few seconds.
+    // The preload reads on a worker thread; each frame waits for it, as a headless run does.
+    void StepFrameAfterReads() {
+        GetEngine().GetScenes().WaitForReads();
+        Step();
+    }
     void StepUntilLoaded() {
-        for (int i = 0; i < 500 && Bus().CurrentLevelLoadingState() != LevelLoadingState::Loaded; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Step();
+        for (int i = 0; i < 10 && Bus().CurrentLevelLoadingState() != LevelLoadingState::Loaded; ++i) {
+            StepFrameAfterReads();
         }
         ASSERT_EQ(Bus().CurrentLevelLoadingState(), LevelLoadingState::Loaded);
     }
     // After letting a preload in: frames until the next level is set up.
     void StepUntilSwitched() {
-        for (int i = 0; i < 500 && Find<LevelsController>()->IsSwitchingLevel(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Step();
-        }
+        for (int i = 0; i < 10 && Find<LevelsController>()->IsSwitchingLevel(); ++i) StepFrameAfterReads();
         ASSERT_FALSE(Find<LevelsController>()->IsSwitchingLevel());
     }
     // Wins the level being played and goes on to the next one's main menu.
