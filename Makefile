@@ -2,10 +2,24 @@
 PRESET ?= dev
 JOBS   ?= $(shell nproc)
 
-.PHONY: test bench fuzz setup configure build
+.PHONY: test play bench fuzz setup configure build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# The game in a window with the bot playing it; without a display (or when the window does
+# not open: exit code 3) the bot plays three levels headless instead, and says so.
+play: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target ferrox
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		build/release/ferrox play --bot; status=$$?; \
+		[ $$status -eq 3 ] || exit $$status; \
+		echo "make play: no window could be opened; the bot plays three levels without one instead."; \
+	else \
+		echo "make play: no display (DISPLAY and WAYLAND_DISPLAY are unset); the bot plays three levels without a window instead."; \
+	fi; \
+	build/release/ferrox autoplay --levels 3
 
 # Benchmarks always run on the optimised build.
 bench: setup

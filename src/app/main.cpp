@@ -6,7 +6,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/AutoplayCommand.h"
 #include "app/EventsCommand.h"
+#include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ViewCommand.h"
 #include "app/VoxelizeCommand.h"
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
     app.add_flag("--mobile", options.mobile, "Report a phone platform, as a phone build would");
     app.add_flag("--debug-menu", options.debugMenu,
                  "Switch the debug menu on (open it with F1 or a four-finger hold in a window)");
+    Ferrox::AutoplayCommand autoplay(app);
     Ferrox::EventsCommand events(app);
+    Ferrox::PlayCommand play(app);
     Ferrox::SaveCommand save(app);
     Ferrox::ViewCommand view(app);
     Ferrox::VoxelizeCommand voxelize(app);
@@ -70,7 +74,9 @@ int main(int argc, char** argv) {
     }
 
     if (info->parsed()) return RunInfo(options);
+    if (autoplay.Parsed()) return autoplay.Run(options);
     if (events.Parsed()) return events.Run(options);
+    if (play.Parsed()) return play.Run(options);
     if (save.Parsed()) return save.Run(options);
     if (view.Parsed()) return view.Run(options);
     if (voxelize.Parsed()) return voxelize.Run(options);

@@ -3,6 +3,7 @@
 #include "combat/CombatHudTemplates.h"
 #include "combat/CombatTemplates.h"
 #include "combat/MechaTemplates.h"
+#include "core/Tutorial.h"
 #include "destruction/DestructionTemplates.h"
 #include "destruction/MoneyTemplates.h"
 #include "services/NoInternetWindow.h"
@@ -16,6 +17,7 @@ void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     Weapons::MechaTemplates::Register(templates);
     Weapons::CombatHudTemplates::Register(templates);
     NoInternetWindow::Register(templates);
+    Tutorial::RegisterTextTemplate(templates);
 }
 
 }  // namespace Ferrox

@@ -9,6 +9,8 @@ namespace Ferrox {
 
 void InternetConnectionController::Awake() {
     General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::None);
+    General::Mediator::MC::Instance().Add<IBootSetup<InternetConnectionController>>(this,
+                                                                                    General::Mediator::SetMode::None);
 }
 
 void InternetConnectionController::OnDestroy() { LeaveBus(); }

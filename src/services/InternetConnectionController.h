@@ -6,11 +6,11 @@
 // removes it; while it holds off (the first moments, and play) nothing is shown, and the
 // checker's own blocking overlay is all the player sees.
 //
-// Registers itself in the registry when it is created (SetMode::None: one per run), and
-// leaves the event bus when it goes.
+// Registers itself in the registry when it is created (SetMode::None: one per run), under
+// its own type and under the boot's set-up key, and leaves the event bus when it goes.
 
 #include "core/GameEventSystem.h"
-#include "core/mediator/ISingleComponent.h"
+#include "core/IBootSetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -20,12 +20,12 @@
 
 namespace Ferrox {
 
-class InternetConnectionController final : public Veltra::Component, public General::Mediator::ISingleComponent {
+class InternetConnectionController final : public Veltra::Component, public IBootSetup<InternetConnectionController> {
 public:
     void Awake() override;
     void OnDestroy() override;
 
-    void Setup();
+    void Setup() override;
 
     bool IsActivate() const { return isActivate_; }
     bool WindowShown() const { return static_cast<bool>(noInternetConnectionWindow_); }

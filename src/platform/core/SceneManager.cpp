@@ -41,6 +41,11 @@ void SceneManager::Register(std::string name, std::function<void(Scene&)> build)
     Register(std::move(name), std::move(definition));
 }
 
+const SceneDefinition* SceneManager::Definition(const std::string& name) const {
+    const auto found = definitions_.find(name);
+    return found != definitions_.end() ? &found->second : nullptr;
+}
+
 std::vector<std::string> SceneManager::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, definition] : definitions_) names.push_back(name);
@@ -126,6 +131,12 @@ bool SceneManager::Finish(SceneLoadOperation& operation) {
     operation.progress_.store(1.0f, std::memory_order_release);
     operation.done_ = true;
     return true;
+}
+
+void SceneManager::WaitForReads() {
+    for (const std::shared_ptr<SceneLoadOperation>& operation : pending_) {
+        if (operation->worker_.joinable()) operation->worker_.join();
+    }
 }
 
 void SceneManager::Update() {

@@ -48,6 +48,9 @@ public:
                   std::function<std::optional<Data>(const std::string& text, std::string& error)> decode,
                   std::function<void(Scene&, const Data&)> build);
     bool Has(const std::string& name) const { return definitions_.count(name) > 0; }
+    // What is registered under the name, or nullptr: for a game that adds to a scene
+    // another module registered.
+    const SceneDefinition* Definition(const std::string& name) const;
     std::vector<std::string> Names() const;
 
     // Builds the scene and makes it the active one at once; the scene it
@@ -64,6 +67,10 @@ public:
     // The frame's scene step: lets in background loads that are read and allowed.
     void Update();
     std::size_t PendingLoadCount() const { return pending_.size(); }
+    // Blocks until every background load has been read (not let in). A headless run calls it
+    // before each frame, so a load is read by the same frame however busy the machine is,
+    // and a run with the same seed stays the same run.
+    void WaitForReads();
 
 private:
     static bool ReadData(const SceneDefinition& definition, std::shared_ptr<const void>& data, std::string& error);

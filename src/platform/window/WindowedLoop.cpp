@@ -29,6 +29,8 @@ double WindowedLoop::SteadySeconds() {
 }
 
 std::int64_t WindowedLoop::Run(const WindowedOptions& options) {
+    if (options.input) engine_.SetInputSource(options.input);
+    beforeFrame_ = options.beforeFrame;
     while (Tick()) {
         if (options.maxFrames > 0 && frames_ >= options.maxFrames) break;
     }
@@ -108,6 +110,7 @@ void WindowedLoop::StepFrame() {
     lastTime_ = now;
     Screen::SetSize(window_.DrawableWidth(), window_.DrawableHeight());
     Screen::SetWheelDelta(window_.TakeWheelDelta());
+    if (beforeFrame_) beforeFrame_();
     engine_.StepFrame(delta);
     ++frames_;
     if (present_) present_();

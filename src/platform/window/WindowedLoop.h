@@ -18,11 +18,17 @@
 namespace Veltra {
 
 class Engine;
+class InputSource;
 class WindowEvents;
 
 struct WindowedOptions {
     // Stop after this many frames; 0: run until the window closes or the game quits.
     std::int64_t maxFrames = 0;
+    // Where touches and keys come from instead of the window (a player that is a program);
+    // nullptr: the window. The window's own events (close, resize, focus) still count.
+    InputSource* input = nullptr;
+    // Runs before each frame, after the window's events: for that program to look and act.
+    std::function<void()> beforeFrame = nullptr;
 };
 
 class WindowedLoop {
@@ -64,6 +70,7 @@ private:
     WindowEvents& window_;
     Presenter present_;
     Clock clock_;
+    std::function<void()> beforeFrame_;
     std::vector<WindowEvent> events_;
     double lastTime_ = 0.0;
     std::int64_t frames_ = 0;

@@ -91,8 +91,7 @@ WindowedRunResult WindowedRunner::Run(Engine& engine, const WindowedRunOptions& 
     {
         Presenter presenter(engine, *window, *renderer, *interface, options, result);
         WindowedLoop loop(engine, *window, [&presenter] { presenter.Present(); });
-        if (options.input) engine.SetInputSource(options.input);
-        result.frames = loop.Run({options.frames});
+        result.frames = loop.Run({options.frames, options.input, options.beforeFrame});
     }
     // GL objects go while their context still exists.
     interface.reset();

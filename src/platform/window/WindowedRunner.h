@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct WindowedRunOptions {
     // Where the frames' input comes from instead of the window (a scripted run); it must
     // outlive the run. nullptr: the window's mouse, touches and keys.
     InputSource* input = nullptr;
+    // Runs before each frame, after the window's events: for a scripted player to act.
+    std::function<void()> beforeFrame = nullptr;
 };
 
 struct WindowedRunResult {

@@ -1,0 +1,20 @@
+#pragma once
+// Starts the game in an engine as a phone would: the game's object templates and scenes
+// registered, then the first scene loaded, whose boot component sets everything up at the
+// next frame and loads the level the save names.
+
+namespace Veltra {
+class Engine;
+}
+
+namespace Ferrox {
+
+class GameBoot {
+public:
+    GameBoot() = delete;
+
+    // False, with the reason in the log, when the first scene cannot be loaded.
+    static bool Start(Veltra::Engine& engine);
+};
+
+}  // namespace Ferrox

@@ -1,0 +1,62 @@
+#include "app/PlayCommand.h"
+
+#include <fmt/core.h>
+
+#include "app/AutoplayBot.h"
+#include "app/GameBoot.h"
+#include "platform/core/Engine.h"
+#include "platform/window/Screen.h"
+#include "platform/window/WindowedRunner.h"
+
+namespace Ferrox {
+
+namespace {
+constexpr int WrongArguments = 2;
+}
+
+PlayCommand::PlayCommand(CLI::App& app) {
+    play_ = app.add_subcommand("play", "The game in a window (for now with --bot: the bot plays, you watch)");
+    play_->fallthrough();
+    play_->add_flag("--bot", bot_, "Let the bot play");
+    play_->add_option("--skill", skill_, "How well the bot aims and how fast it drags, 0 to 1")
+        ->check(CLI::Range(0.0f, 1.0f));
+    play_->add_option("--screenshot", screenshot_, "Write the last frame to this PNG file and exit");
+    play_->add_option("--frames", frames_, "Run this many frames and exit")->check(CLI::PositiveNumber);
+    play_->add_option("--width", width_, "Window width")->check(CLI::Range(64, 8192));
+    play_->add_option("--height", height_, "Window height")->check(CLI::Range(64, 8192));
+}
+
+int PlayCommand::Run(const AppOptions& options) const {
+    if (!bot_) {
+        fmt::print(stderr,
+                   "ferrox play: the game's screens are not built yet, so a player cannot start a level; "
+                   "run ferrox play --bot to watch the bot play.\n");
+        return WrongArguments;
+    }
+    Veltra::Screen::Reset();
+    Veltra::Screen::SetSize(width_, height_);
+    Veltra::Engine engine(options.ToEngineOptions());
+    AutoplayBot bot(options.ResolvedSeed(), skill_);
+    if (!GameBoot::Start(engine)) {
+        fmt::print(stderr, "ferrox play: the game could not start (see the lines above).\n");
+        return 1;
+    }
+    Veltra::WindowedRunOptions run;
+    run.window.title = "Ferrox";
+    run.window.width = width_;
+    run.window.height = height_;
+    run.frames = frames_ == 0 && !screenshot_.empty() ? DefaultScreenshotFrames : frames_;
+    run.screenshot = screenshot_;
+    run.input = &bot.Input();
+    run.beforeFrame = [&bot, &engine] { bot.BeforeFrame(engine); };
+    const Veltra::WindowedRunResult result = Veltra::WindowedRunner::Run(engine, run);
+    if (!result.error.empty()) fmt::print(stderr, "ferrox play: {}\n", result.error);
+    if (!result.opened) return NoWindowExitCode;
+    if (!result.error.empty()) return 1;
+    for (const AutoplayLevelRecord& record : bot.Finished())
+        fmt::print("level {} {}: {} in {} tries\n", record.level, record.scene, record.result, record.tries);
+    if (result.screenshotWritten) fmt::print("ferrox play: wrote {} ({} frames)\n", screenshot_, result.frames);
+    return 0;
+}
+
+}  // namespace Ferrox

@@ -1,0 +1,47 @@
+#pragma once
+// `ferrox play --bot`: the game in a window, played by the bot (AutoplayBot), for a
+// player to watch. The game's screens come later; until then the bot takes the menu and
+// result clicks a player would, and plays each level through the same touches.
+//
+//   ferrox play --bot                         until the window is closed
+//   ferrox play --bot --frames N              N frames, then exits (smoke tests)
+//   ferrox play --bot --screenshot FILE.png   writes the last of --frames N (default 600) frames
+//
+// The game saves when the window goes to the background and when it closes, as on a phone.
+// --seed and --data-dir work as for every command; --skill as for autoplay.
+//
+// Exit codes: 0 done; 1 the game could not start, or the screenshot could not be written;
+// 2 wrong arguments (play without --bot); 3 no window could be opened.
+
+#include <cstdint>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/AppOptions.h"
+
+namespace Ferrox {
+
+class PlayCommand {
+public:
+    static constexpr int NoWindowExitCode = 3;
+    static constexpr std::int64_t DefaultScreenshotFrames = 600;
+
+    explicit PlayCommand(CLI::App& app);
+    PlayCommand(const PlayCommand&) = delete;
+    PlayCommand& operator=(const PlayCommand&) = delete;
+
+    bool Parsed() const { return play_->parsed(); }
+    int Run(const AppOptions& options) const;
+
+private:
+    CLI::App* play_;
+    bool bot_ = false;
+    float skill_ = 0.8f;
+    std::string screenshot_;
+    std::int64_t frames_ = 0;
+    int width_ = 1280;
+    int height_ = 720;
+};
+
+}  // namespace Ferrox

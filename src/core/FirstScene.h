@@ -1,0 +1,37 @@
+#pragma once
+// The first scene: the game's persistent components under one root, "Game", which the boot
+// component keeps alive across scene loads.
+//
+//     Game
+//       GameEventSystem   the event bus (first, so it is registered before anyone asks)
+//       LocalDb           the game database
+//       LevelsController  the level flow, with the configuration's scene list
+//       Overlay           a screen-space canvas with the OverlayController
+//       ObjectPooler      the pool, from the pool list resource
+//       GameStart         the boot component, which sets the others up at start
+//
+// The scene is registered with its configuration file as its data, so a broken file stops
+// the load with the reason and nothing of the game starts.
+
+namespace Veltra {
+class Scene;
+class SceneManager;
+}  // namespace Veltra
+
+namespace Ferrox {
+
+struct FirstSceneConfig;
+
+class FirstScene {
+public:
+    static constexpr const char* SceneName = "Game";
+    static constexpr const char* RootName = "Game";
+    static constexpr int OverlaySortOrder = 10;
+
+    FirstScene() = delete;
+
+    static void Register(Veltra::SceneManager& scenes);
+    static void Build(Veltra::Scene& scene, const FirstSceneConfig& config);
+};
+
+}  // namespace Ferrox

@@ -1,0 +1,62 @@
+#include "core/GameStart.h"
+
+#include "core/IBootSetup.h"
+#include "core/LevelsController.h"
+#include "core/mediator/MC.h"
+#include "data/db/LocalDb.h"
+#include "platform/core/Engine.h"
+
+namespace Ferrox {
+
+// Set up through their IBootSetup key; the boot needs no more of them than the name.
+class UpgradesController;
+class ScreensController;
+class AdController;
+class AnalyticsController;
+class InternetConnectionController;
+
+using General::Mediator::MC;
+
+void GameStart::Awake() {
+    Veltra::SceneObject* parent = GetSceneObject().Parent();
+    Veltra::Engine::Current().GetWorld().MarkPersistent(parent ? *parent : GetSceneObject());
+}
+
+void GameStart::Start() {
+    SetupData();
+    SetupLevelFlow();
+    SetupInterface();
+    SetupServices();
+}
+
+void GameStart::SetupData() {
+    LocalDb* localDb = nullptr;
+    if (!MC::Instance().GetSingleComponent(this, localDb) || !localDb) return;
+    localDb_ = localDb;
+    localDb->InitData();
+    // The debug menu's money buttons belong here, once the game has a debug menu.
+}
+
+void GameStart::SetupLevelFlow() {
+    LevelsController* levels = nullptr;
+    MC::Instance().GetSingleComponent(this, levels);
+    // Without the database there is no record to hand over.
+    if (levels && localDb_) levels->Setup(localDb_->ProjectData().levelsDb);
+    SetupRegistered<UpgradesController>();
+}
+
+void GameStart::SetupInterface() { SetupRegistered<ScreensController>(); }
+
+void GameStart::SetupServices() {
+    SetupRegistered<AdController>();
+    SetupRegistered<AnalyticsController>();
+    SetupRegistered<InternetConnectionController>();
+}
+
+template <typename Component>
+void GameStart::SetupRegistered() {
+    IBootSetup<Component>* setup = nullptr;
+    if (MC::Instance().GetSingleComponent(this, setup) && setup) setup->Setup();
+}
+
+}  // namespace Ferrox

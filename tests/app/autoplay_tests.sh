@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The game played end to end by the bot: `ferrox autoplay` in a fresh data folder wins or
+# loses each level through the real flow, saves what it reports, and a second run with the
+# same seed (on one core this time) prints the same bytes.
+# Usage: autoplay_tests.sh PATH_TO_FERROX
+set -u
+ferrox=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { failures=$((failures + 1)); echo "FAIL: $*"; }
+
+run() {  # run NAME [taskset...]: plays three levels in a fresh folder
+    local name=$1
+    shift
+    "$@" "$ferrox" autoplay --levels 3 --seed 1 --speed max --data-dir "$work/$name" >"$work/$name.out" 2>"$work/$name.err"
+}
+
+run first || fail "autoplay exited with $? ($(tail -n 3 "$work/first.err"))"
+lines=$(grep -c '^{"level":' "$work/first.out")
+[ "$lines" = 3 ] || fail "three level lines expected, got $lines: $(cat "$work/first.out")"
+grep -q '^{"level":' "$work/first.out" && ! grep '^{"level":' "$work/first.out" | grep -qv '"result":"\(win\|lose\)"' ||
+    fail "every level is won or lost: $(cat "$work/first.out")"
+summary=$(grep '^{"summary":true' "$work/first.out")
+[ -n "$summary" ] || fail "no summary line"
+grep -q 'level 0 ' "$work/first.err" || fail "no progress on stderr"
+
+# The save holds what the run reports: the level reached and the money.
+state=$("$ferrox" --data-dir "$work/first" save show 2>/dev/null)
+python3 - "$summary" "$state" <<'PY' || fail "the save does not hold what the run reported"
+import json, sys
+summary, state = json.loads(sys.argv[1]), json.loads(sys.argv[2])
+assert state["levelsDb"]["currentLevel"] == summary["currentLevel"], (state["levelsDb"], summary)
+assert state["playerDb"]["moneyAmount"]["value"] == summary["money"], (state["playerDb"]["moneyAmount"], summary)
+assert summary["currentLevel"] == summary["wins"], summary
+PY
+
+# Same seed, same (empty) save: the same bytes, also with the game held to one core.
+if command -v taskset >/dev/null; then run second taskset -c 0; else run second; fi
+cmp -s "$work/first.out" "$work/second.out" || fail "a second run printed other lines: $(diff "$work/first.out" "$work/second.out" | head -5)"
+
+# Wrong arguments are refused with exit code 2, a missing display with 3.
+expect_exit() {  # expect_exit NAME CODE COMMAND...
+    local name=$1 code=$2
+    shift 2
+    "$@" >/dev/null 2>"$work/stderr"
+    local got=$?
+    [ "$got" = "$code" ] || fail "$name: exit code $got, expected $code ($(head -c 300 "$work/stderr"))"
+}
+expect_exit "a skill above 1"          2 "$ferrox" autoplay --skill 2
+expect_exit "an unknown speed"         2 "$ferrox" autoplay --speed slow
+expect_exit "no levels"                2 "$ferrox" autoplay --levels 0
+expect_exit "play without the bot"     2 "$ferrox" play --data-dir "$work/play"
+grep -q 'play --bot' "$work/stderr" || fail "play without --bot does not name the way that works"
+expect_exit "play --bot, no display"   3 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$ferrox" play --bot --frames 2 --data-dir "$work/play"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures autoplay check(s) failed"
+    exit 1
+fi
+echo "autoplay: all checks passed"
