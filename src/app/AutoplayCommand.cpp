@@ -84,6 +84,7 @@ int AutoplayCommand::Run(const AppOptions& options) const {
     Veltra::Engine engine(options.ToEngineOptions());
     AutoplayBot bot(options.ResolvedSeed(), skill_);
     engine.SetInputSource(&bot.Input());
+    GameBoot::AssumeOnline(engine);
     if (!GameBoot::Start(engine)) {
         fmt::print(stderr, "ferrox autoplay: the game could not start (see the lines above).\n");
         return 1;

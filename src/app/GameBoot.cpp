@@ -1,9 +1,15 @@
 #include "app/GameBoot.h"
 
+#include <memory>
+#include <string_view>
 #include "core/FirstScene.h"
 #include "core/GameScenes.h"
 #include "core/GameTemplates.h"
+
 #include "platform/core/Engine.h"
+#include "platform/network/PingOutcome.h"
+#include "platform/network/PingStandIn.h"
+#include "platform/system/Settings.h"
 
 namespace Ferrox {
 
@@ -12,6 +18,15 @@ bool GameBoot::Start(Veltra::Engine& engine) {
     GameTemplates::Register(engine.GetTemplates());
     GameScenes::RegisterAll(engine.GetScenes());
     return engine.GetScenes().LoadScene(FirstScene::SceneName) != nullptr;
+}
+
+void GameBoot::AssumeOnline(Veltra::Engine& engine) {
+    if (engine.GetSettings().HasKey(Veltra::PingOutcome::KindKey)) return;
+    engine.SetPing(std::make_unique<Veltra::PingStandIn>(engine.GetTime(), [](std::string_view) {
+        Veltra::PingOutcome outcome;
+        outcome.kind = Veltra::PingOutcome::Kind::Reachable;
+        return outcome;
+    }));
 }
 
 }  // namespace Ferrox

@@ -37,6 +37,7 @@ int PlayCommand::Run(const AppOptions& options) const {
     Veltra::Screen::SetSize(width_, height_);
     Veltra::Engine engine(options.ToEngineOptions());
     AutoplayBot bot(options.ResolvedSeed(), skill_);
+    GameBoot::AssumeOnline(engine);
     if (!GameBoot::Start(engine)) {
         fmt::print(stderr, "ferrox play: the game could not start (see the lines above).\n");
         return 1;

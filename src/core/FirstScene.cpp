@@ -9,12 +9,24 @@
 #include "core/GameStart.h"
 #include "core/LevelsController.h"
 #include "data/db/LocalDb.h"
+#include "framework/debug/DM.h"
+#include "framework/debug/DebuggerComponent.h"
+#include "framework/debug/KelmRuntime.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/system/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "services/AdController.h"
+#include "services/Advertisement.h"
+#include "services/Analytics.h"
+#include "services/AnalyticsController.h"
+#include "services/CorvaneRemoteConfigComponent.h"
+#include "services/InternetConnectionChecker.h"
+#include "services/InternetConnectionController.h"
+#include "services/MobileNotificationsComponent.h"
+#include "services/NoInternetOverlay.h"
 #include "ui/OverlayController.h"
 
 namespace Ferrox {
@@ -31,6 +43,38 @@ ObjectPool::PooledObjectsInfo PoolList() {
     const std::string_view path = ObjectPool::ObjectPooler::ConfigurationResourcePath;
     const std::optional<std::string> text = Veltra::Resources::LoadText(path);
     return text ? ObjectPool::PooledObjectsInfo::FromText(*text, path) : ObjectPool::PooledObjectsInfo{};
+}
+
+// Analytics first: it asks for the SDK's start-up when it is made. The ads are made in the
+// same frame, so they are listening before that start-up can complete (a frame later at
+// the soonest).
+void AddServices(Veltra::Scene& scene, Veltra::SceneObject& root) {
+    Child(scene, "Analytics", root).AddComponent<Analytics>();
+    Veltra::SceneObject& ads = Child(scene, "Advertisement", root);
+    ads.SetActive(false);
+    auto& advertisement = ads.AddComponent<Advertisement>();
+    if (std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load())
+        advertisement.settings = *settings;
+    ads.SetActive(true);
+    Child(scene, "AdController", root).AddComponent<AdController>();
+    Child(scene, "AnalyticsController", root).AddComponent<AnalyticsController>();
+
+    Veltra::Canvas& noInternet = NoInternetOverlay::Build(scene);
+    noInternet.GetSceneObject().SetParent(&root, false);
+    Child(scene, "InternetConnectionChecker", root).AddComponent<InternetConnectionChecker>().canvas = noInternet;
+    Child(scene, "InternetConnectionController", root).AddComponent<InternetConnectionController>();
+
+    auto& reminders = Child(scene, "MobileNotifications", root).AddComponent<MobileNotificationsComponent>();
+    if (std::optional<MobileNotificationsSettings> settings = MobileNotificationsSettings::Load()) {
+        reminders.Apply(*settings);
+    }
+    Child(scene, "RemoteConfig", root).AddComponent<CorvaneRemoteConfigComponent>();
+}
+
+void AddDebugTools(Veltra::Scene& scene, Veltra::SceneObject& root) {
+    Child(scene, "DM", root).AddComponent<General::DM>();
+    Child(scene, "Debugger", root).AddComponent<General::DebuggerComponent>();
+    Child(scene, "Kelm", root).AddComponent<General::KelmRuntime>();
 }
 
 }  // namespace
@@ -58,6 +102,8 @@ void FirstScene::Build(Veltra::Scene& scene, const FirstSceneConfig& config) {
     Child(scene, std::string(ObjectPool::ObjectPooler::SceneObjectName), root)
         .AddComponent<ObjectPool::ObjectPooler>()
         .pooledObjectsInfo = PoolList();
+    AddServices(scene, root);
+    AddDebugTools(scene, root);
     Child(scene, "GameStart", root).AddComponent<GameStart>();
 }
 

@@ -8,6 +8,15 @@
 //       LevelsController  the level flow, with the configuration's scene list
 //       Overlay           a screen-space canvas with the OverlayController
 //       ObjectPooler      the pool, from the pool list resource
+//       Analytics, Advertisement, AdController, AnalyticsController
+//                         the analytics start-up and wrapper, the ad layer and its
+//                         controller, the analytics controller
+//       NoInternetOverlay, InternetConnectionChecker, InternetConnectionController
+//                         the connection check, its blocking overlay and the game's side
+//       MobileNotifications, RemoteConfig
+//                         the reminders, and remote configuration's place
+//       DM, Debugger, Kelm the debug menu (off unless switched on), the on-device log and
+//                         the four-finger hold
 //       GameStart         the boot component, which sets the others up at start
 //
 // The scene is registered with its configuration file as its data, so a broken file stops

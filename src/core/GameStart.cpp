@@ -1,9 +1,14 @@
 #include "core/GameStart.h"
 
 #include "core/IBootSetup.h"
+
+#include <fmt/format.h>
+
 #include "core/LevelsController.h"
 #include "core/mediator/MC.h"
 #include "data/db/LocalDb.h"
+#include "data/db/PlayerDb.h"
+#include "framework/debug/DM.h"
 #include "platform/core/Engine.h"
 
 namespace Ferrox {
@@ -34,7 +39,24 @@ void GameStart::SetupData() {
     if (!MC::Instance().GetSingleComponent(this, localDb) || !localDb) return;
     localDb_ = localDb;
     localDb->InitData();
-    // The debug menu's money buttons belong here, once the game has a debug menu.
+    RegisterMoneyButtons();
+}
+
+// Only where a debug menu is in the scenes; while it is switched off they are refused.
+void GameStart::RegisterMoneyButtons() {
+    General::DM* menu = General::DM::Instance();
+    if (menu == nullptr) return;
+    for (const int coins : {100, 1000, 10000}) {
+        menu->RegisterDebugMenu(
+            fmt::format("Add {} coins", coins),
+            [this, coins] {
+                PlayerDb* player = nullptr;
+                if (MC::Instance().GetSingleComponent(this, player) && player) {
+                    player->moneyAmount.SetValue(player->moneyAmount.Value() + coins);
+                }
+            },
+            "Add", Veltra::Color{0.2f, 0.55f, 0.25f, 1.0f}, "Boot");
+    }
 }
 
 void GameStart::SetupLevelFlow() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void SetupData();
+    void RegisterMoneyButtons();
     void SetupLevelFlow();
     void SetupInterface();
     void SetupServices();

@@ -8,7 +8,10 @@
 
 namespace Ferrox {
 
-void AdController::Awake() { General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::None); }
+void AdController::Awake() {
+    General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::None);
+    General::Mediator::MC::Instance().Add<IBootSetup<AdController>>(this, General::Mediator::SetMode::None);
+}
 
 void AdController::OnDestroy() { Unsubscribe(); }
 

@@ -15,14 +15,14 @@
 #include <functional>
 #include <memory>
 
-#include "core/mediator/ISingleComponent.h"
+#include "core/IBootSetup.h"
 #include "platform/core/Component.h"
 
 namespace Ferrox {
 
 class IAdsWrapper;
 
-class AdController final : public Veltra::Component, public General::Mediator::ISingleComponent {
+class AdController final : public Veltra::Component, public IBootSetup<AdController> {
 public:
     static constexpr const char* PrecacheInterAgain = "Precache inter again";
     static constexpr const char* PrecacheRewardAgain = "Precache reward again";
@@ -31,7 +31,7 @@ public:
     void OnDestroy() override;
 
     // Finds the ad layer in the registry; the boot sequence calls it.
-    void Setup();
+    void Setup() override;
     void SubscribeOnEvents();
 
     void TryShowInterstitial(std::function<void()> onInterstitialViewed);

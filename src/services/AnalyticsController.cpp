@@ -56,7 +56,10 @@ const char* AnalyticsControllerRewardName(RewardedType type) {
 
 }  // namespace
 
-void AnalyticsController::Awake() { MC::Instance().Add(this, General::Mediator::SetMode::None); }
+void AnalyticsController::Awake() {
+    General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::None);
+    General::Mediator::MC::Instance().Add<IBootSetup<AnalyticsController>>(this, General::Mediator::SetMode::None);
+}
 
 void AnalyticsController::OnDestroy() { Leave(); }
 

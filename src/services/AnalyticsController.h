@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/GameEnums.h"
-#include "core/mediator/ISingleComponent.h"
+#include "core/IBootSetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "services/AnalyticsData.h"
@@ -25,7 +25,7 @@ class IAdsWrapper;
 struct LevelsDb;
 struct PlayerDb;
 
-class AnalyticsController final : public Veltra::Component, public General::Mediator::ISingleComponent {
+class AnalyticsController final : public Veltra::Component, public IBootSetup<AnalyticsController> {
 public:
     static constexpr const char* Level_Number_Start = "Level_Number_Start";
     static constexpr const char* Level_Number_Complete = "Level_Number_Complete";
@@ -45,7 +45,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void Setup();
+    void Setup() override;
     void SendAnalytics(std::string_view eventName, const AnalyticsData& params);
     // A highlighted information line, for looking at events by eye.
     static void LogToConsole(std::string_view text);

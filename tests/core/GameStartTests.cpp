@@ -28,7 +28,7 @@ TEST_F(GameStartTest, EveryPhaseRunsInOrderAndSkipsWhatIsNotThereWithTheRegistry
     Veltra::Testing::LogCapture log;
     Boot();
     EXPECT_THAT(log.Messages(LogType::Warning),
-                ElementsAre(NotFound("Ferrox::IBootSetup<Ferrox::UpgradesController>"),
+                ElementsAre("DM not found.", NotFound("Ferrox::IBootSetup<Ferrox::UpgradesController>"),
                             NotFound("Ferrox::IBootSetup<Ferrox::ScreensController>"),
                             NotFound("Ferrox::IBootSetup<Ferrox::AdController>"),
                             NotFound("Ferrox::IBootSetup<Ferrox::AnalyticsController>"),
@@ -46,8 +46,10 @@ TEST_F(GameStartTest, WithoutALevelsControllerNoLevelLoadsAndTheLaterPhasesStill
     Boot({}, Parts{.localDb = true, .levelsController = false});
 
     const std::vector<std::string> warnings = log.Messages(LogType::Warning);
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_EQ(warnings.front(), NotFound("Ferrox::LevelsController"));
+    // The data phase comes first: it looks for a debug menu, then the level flow for its controller.
+    ASSERT_GE(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "DM not found.");
+    EXPECT_EQ(warnings[1], NotFound("Ferrox::LevelsController"));
     EXPECT_EQ(ActiveScene(), "Boot");
     Step(10);
     EXPECT_TRUE(connectivity.IsActivate());
