@@ -15,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/system/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "progression/UpgradesController.h"
 #include "ui/OverlayController.h"
 
 namespace Ferrox {
@@ -47,6 +48,8 @@ void FirstScene::Build(Veltra::Scene& scene, const FirstSceneConfig& config) {
     Child(scene, "GameEventSystem", root).AddComponent<GameEventSystem>();
     Child(scene, "LocalDb", root).AddComponent<LocalDb>();
     Child(scene, "LevelsController", root).AddComponent<LevelsController>().levelScenesNames = config.levelScenesNames;
+    Child(scene, "UpgradesController", root).AddComponent<UpgradesController>().upgradesConfig =
+        Mecha::UpgradesConfig::Load();
 
     Veltra::SceneObject& overlay = Child(scene, "Overlay", root);
     Veltra::Canvas& canvas = overlay.AddComponent<Veltra::Canvas>();
