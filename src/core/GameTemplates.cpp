@@ -6,6 +6,7 @@
 #include "core/Tutorial.h"
 #include "destruction/DestructionTemplates.h"
 #include "destruction/MoneyTemplates.h"
+#include "progression/UpgradeTemplates.h"
 
 namespace Ferrox {
 
@@ -16,6 +17,7 @@ void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     Weapons::MechaTemplates::Register(templates);
     Weapons::CombatHudTemplates::Register(templates);
     Tutorial::RegisterTextTemplate(templates);
+    UpgradeTemplates::Register(templates);
 }
 
 }  // namespace Ferrox
