@@ -19,16 +19,17 @@
 #include "platform/window/WindowedRunner.h"
 
 #include "app/FiringRange.h"
+#include "app/NoInternetView.h"
 #include "app/PointerScript.h"
 #include "app/TestWalls.h"
-#include "combat/CombatNames.h"
-#include "platform/input/ScriptedInput.h"
-#include "app/NoInternetView.h"
 #include "app/UiGallery.h"
-#include "platform/ui/ScreenSafeArea.h"
+#include "app/UpgradePanelView.h"
+#include "combat/CombatNames.h"
 #include "core/GameTemplates.h"
 #include "destruction/CameraTargetPoint.h"
 #include "destruction/LevelScenes.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/ScreenSafeArea.h"
 
 namespace Ferrox {
 
@@ -194,6 +195,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     LevelScenes::RegisterAll(engine.GetScenes());
     UiGallery::Register(engine.GetScenes());
     NoInternetView::Register(engine.GetScenes());
+    UpgradePanelView::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {
@@ -215,7 +217,8 @@ int ViewCommand::Run(const AppOptions& options) const {
     if (IsFiringRange() && !BuildFiringRange(engine)) return 1;
     Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
     Veltra::ScreenSafeArea::Reset();
-    if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_));
+    if (notch_)
+        Veltra::ScreenSafeArea::SetSimulatedInsets(Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_));
     SetUpViewer(engine);
     Veltra::WindowedRunOptions run = RunOptions();
     if (!script_.empty()) run.input = &script;
