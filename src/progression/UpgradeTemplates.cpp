@@ -79,7 +79,7 @@ void BuildButton(SceneObject& root) {
     Image& face = Panel(root, "Face", {0.5f, 0.5f}, {188.0f, 208.0f}, Available);
     view.label = Label(root, "Name", {0.5f, 0.88f}, {180.0f, 34.0f}, 26.0f);
     Image& icon =
-        Element(root, "Icon", {0.5f, 0.56f}, {0.0f, 0.0f}, {120.0f, 96.0f}).GetSceneObject().AddComponent<Image>();
+        Element(root, "Icon", {0.5f, 0.58f}, {0.0f, 0.0f}, {120.0f, 84.0f}).GetSceneObject().AddComponent<Image>();
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     view.iconImage = icon;
