@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the sprites of the on-screen interface: button panels, the coin, the
 vibration switch's two icons, confetti pieces, a disc for radial fills, the
-crosshair, and the weapon panel's icons, button faces and ammunition marks.
+crosshair, the weapon panel's icons, button faces and ammunition marks, and the
+upgrade panel's mecha icons.
 
 Each sprite is a few shapes, drawn with 4 x 4 samples a pixel for smooth edges.
 Shapes that the game tints (panels, confetti, the disc, the icons) are white;
@@ -187,6 +188,30 @@ def weapon_icon(kind, colour):
     return draw(96, 64, paint)
 
 
+def mecha_shape(scale, x, y):
+    """A mecha seen from the side, facing right, in a 96 x 80 box (y down); scale 1 fills it."""
+    # Scaled about the feet, so a smaller mecha stands on the same ground.
+    x = 48 + (x - 48) / scale
+    y = 78 - (78 - y) / scale
+    head = rounded_rect(x, y, 38, 6, 60, 22, 4)
+    visor = 52 <= x <= 62 and 11 <= y <= 16
+    torso = rounded_rect(x, y, 30, 22, 66, 50, 6)
+    arm = rounded_rect(x, y, 56, 30, 90, 40, 3)
+    legs = (34 <= x <= 44 or 52 <= x <= 62) and 50 <= y <= 72
+    feet = 72 <= y <= 78 and (30 <= x <= 48 or 48 <= x <= 66)
+    return head or visor or torso or arm or legs or feet
+
+
+def mecha_icon(scale, colour):
+    def paint(x, y):
+        if mecha_shape(scale, x, y):
+            return colour + (255,)
+        if any(mecha_shape(scale, x + dx, y + dy) for dx, dy in ((2, 0), (-2, 0), (0, 2), (0, -2))):
+            return (30, 30, 34, 255)
+        return None
+    return draw(96, 80, paint)
+
+
 def weapon_face(fill, rim):
     """120 x 120, corners of radius 18: a button face and its rim."""
     def paint(x, y):
@@ -243,6 +268,10 @@ def main():
     for kind, colour in WEAPON_COLOURS.items():
         sprites[f"weapon_{kind}"] = weapon_icon(kind, colour)
         sprites[f"weapon_{kind}_off"] = weapon_icon(kind, grey(colour))
+    # The upgrade panel's offers of the next mecha.
+    for name, scale, colour in (("medium", 0.82, (120, 190, 235)), ("large", 1.0, (240, 150, 80))):
+        sprites[f"mecha_{name}"] = mecha_icon(scale, colour)
+        sprites[f"mecha_{name}_off"] = mecha_icon(scale, grey(colour))
     for name, pixels in sprites.items():
         write_png(OUT / f"{name}.png", pixels)
         print(f"wrote assets/ui/{name}.png ({len(pixels[0])} x {len(pixels)})")

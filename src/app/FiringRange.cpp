@@ -22,6 +22,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
+#include "progression/UpgradesConfig.h"
 
 namespace Ferrox {
 
@@ -106,6 +107,9 @@ bool FiringRange::Build(Veltra::Scene& scene, MechaType mechaType, WeaponType we
     range.playerDb_ = std::make_shared<PlayerDb>();
     range.playerDb_->currentMechaType = mechaType;
     range.playerDb_->currentWeaponType = weaponType;
+    // A firing range fires the weapons as a new player's mecha has them.
+    for (const auto& [weapon, data] : Mecha::UpgradesConfig::Load().StartingWeaponData(mechaType))
+        range.playerDb_->currentMechaWeaponData.Add(weapon, data);
     General::Mediator::MC::Instance().Add(range.playerDb_, General::Mediator::SetMode::Force);
 
     DestructionController& cubes = wall->Controller();

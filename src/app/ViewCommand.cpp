@@ -22,16 +22,17 @@
 #include "app/DebugMenuView.h"
 #include "app/FiringRange.h"
 #include "app/MechaShowroom.h"
+#include "app/NoInternetView.h"
 #include "app/PointerScript.h"
 #include "app/TestWalls.h"
-#include "combat/CombatNames.h"
-#include "platform/input/ScriptedInput.h"
-#include "app/NoInternetView.h"
 #include "app/UiGallery.h"
-#include "platform/ui/ScreenSafeArea.h"
+#include "app/UpgradePanelView.h"
+#include "combat/CombatNames.h"
 #include "core/GameTemplates.h"
 #include "destruction/CameraTargetPoint.h"
 #include "destruction/LevelScenes.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/ScreenSafeArea.h"
 
 namespace Ferrox {
 
@@ -200,6 +201,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
     AdsView::Register(engine.GetScenes());
     DebugMenuView::Register(engine.GetScenes());
     MechaShowroom::Register(engine.GetScenes());
+    UpgradePanelView::Register(engine.GetScenes());
 }
 
 int ViewCommand::Run(const AppOptions& options) const {
@@ -221,7 +223,8 @@ int ViewCommand::Run(const AppOptions& options) const {
     if (IsFiringRange() && !BuildFiringRange(engine)) return 1;
     Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
     Veltra::ScreenSafeArea::Reset();
-    if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_));
+    if (notch_)
+        Veltra::ScreenSafeArea::SetSimulatedInsets(Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_));
     SetUpViewer(engine);
     Veltra::WindowedRunOptions run = RunOptions();
     if (!script_.empty()) run.input = &script;

@@ -1,6 +1,5 @@
 #include "combat/Player.h"
 
-#include "combat/DefaultWeaponData.h"
 #include "combat/PlayerAnimatorController.h"
 #include "combat/PlayerShootingController.h"
 #include "core/GameEventSystem.h"
@@ -86,8 +85,7 @@ int Player::AmmoLeft() const {
 WeaponData Player::CurrentWeaponData() const {
     if (playerDb_)
         if (const WeaponData* data = playerDb_->currentMechaWeaponData.Find(weaponType_)) return *data;
-    const WeaponData* fallback = DefaultWeaponData::Shipped().Find(mechaType_, weaponType_);
-    return fallback ? *fallback : WeaponData{};
+    return {};
 }
 
 }  // namespace Ferrox::Weapons

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/DefaultWeaponData.h"
 #include "combat/PlayerLoader.h"
 #include "combat/WeaponViewController.h"
 #include "core/mediator/MC.h"
@@ -14,8 +13,7 @@ void SessionManager::Setup(PlayerLoader& playerLoader) {
     General::Mediator::MC::Instance().GetSingleComponent(this, playerDb_);
     playerLoader_ = playerLoader;
     if (!playerDb_) return;
-    // Until upgrades have written the mecha's statistics, its weapons start from the table.
-    DefaultWeaponData::Shipped().FillWhenEmpty(*playerDb_);
+    // The weapon statistics are the upgrades' (UpgradesController writes them at boot).
     playerLoader.Load(playerDb_->currentMechaType, playerDb_->currentWeaponType);
 }
 

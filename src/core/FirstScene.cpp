@@ -27,6 +27,7 @@
 #include "services/InternetConnectionController.h"
 #include "services/MobileNotificationsComponent.h"
 #include "services/NoInternetOverlay.h"
+#include "progression/UpgradesController.h"
 #include "ui/OverlayController.h"
 
 namespace Ferrox {
@@ -91,6 +92,8 @@ void FirstScene::Build(Veltra::Scene& scene, const FirstSceneConfig& config) {
     Child(scene, "GameEventSystem", root).AddComponent<GameEventSystem>();
     Child(scene, "LocalDb", root).AddComponent<LocalDb>();
     Child(scene, "LevelsController", root).AddComponent<LevelsController>().levelScenesNames = config.levelScenesNames;
+    Child(scene, "UpgradesController", root).AddComponent<UpgradesController>().upgradesConfig =
+        Mecha::UpgradesConfig::Load();
 
     Veltra::SceneObject& overlay = Child(scene, "Overlay", root);
     Veltra::Canvas& canvas = overlay.AddComponent<Veltra::Canvas>();

@@ -6,6 +6,7 @@
 //       GameEventSystem   the event bus (first, so it is registered before anyone asks)
 //       LocalDb           the game database
 //       LevelsController  the level flow, with the configuration's scene list
+//       UpgradesController  the upgrades, with their configuration file
 //       Overlay           a screen-space canvas with the OverlayController
 //       ObjectPooler      the pool, from the pool list resource
 //       Analytics, Advertisement, AdController, AnalyticsController

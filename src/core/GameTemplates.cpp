@@ -7,6 +7,7 @@
 #include "destruction/DestructionTemplates.h"
 #include "destruction/MoneyTemplates.h"
 #include "services/NoInternetWindow.h"
+#include "progression/UpgradeTemplates.h"
 
 namespace Ferrox {
 
@@ -18,6 +19,7 @@ void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     Weapons::CombatHudTemplates::Register(templates);
     NoInternetWindow::Register(templates);
     Tutorial::RegisterTextTemplate(templates);
+    UpgradeTemplates::Register(templates);
 }
 
 }  // namespace Ferrox

@@ -10,6 +10,7 @@
 #include "destruction/CubeViewPoint.h"
 #include "destruction/DestructionController.h"
 #include "platform/core/Engine.h"
+#include "progression/LevelRewardController.h"
 
 namespace Ferrox {
 
@@ -26,6 +27,8 @@ void Level::Setup(SerializedObservableData<float>& currentLevelDestructionProgre
     eventSystem_ = bus;
     MC::Instance().GetSingleComponent(this, playerDb_);
     currentLevelDestructionProgress.SetValue(0.0f);
+    // A new level's result screens start with no offer shown before.
+    MC::Instance().Add(std::make_shared<LevelRewardController>(), SetMode::Force);
     Weapons::PlayerLoader* loader = levelObjects.playerLoader.Get();
     if (Weapons::SessionManager* session = levelObjects.sessionManager.Get()) {
         if (loader) session->Setup(*loader);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/CombatNames.h"
-#include "combat/DefaultWeaponData.h"
 #include "combat/PlayerTemplatesInfo.h"
 #include "combat/ShootingSettings.h"
 #include "combat/WeaponPanelSprites.h"
@@ -28,18 +27,12 @@ protected:
 
 TEST_F(CombatConfigTest, EveryShippedMechaHasItsSettingsAndTheTablesNameAllNine) {
     EXPECT_EQ(PlayerTemplatesInfo::Load().templates, PlayerTemplatesInfo::Default().templates);
-    const DefaultWeaponData& defaults = DefaultWeaponData::Shipped();
     for (MechaType mecha : AllMechaTypes) {
-        EXPECT_EQ(defaults.weapons.at(mecha).size(), 3u) << NameOf(mecha);
         for (WeaponType weapon : AllWeaponTypes) {
             const std::string name = MechaTemplateName(mecha, weapon);
             const auto settings = ShootingSettings::Load(name);
             ASSERT_TRUE(settings.has_value()) << name << log;
             EXPECT_GT(settings->timeBetweenShoot, 0.0f) << name;
-            const WeaponData* data = defaults.Find(mecha, weapon);
-            ASSERT_NE(data, nullptr) << name;
-            EXPECT_GT(data->ammoAmount, 0) << name << ": every weapon starts with a shot";
-            EXPECT_GT(data->ammoRadius, 0.0f) << name;
         }
     }
     const WeaponPanelSprites sprites = WeaponPanelSprites::Shipped();
@@ -78,7 +71,6 @@ TEST_P(CombatConfigBrokenTest, ABrokenFileGivesOneErrorNamingIt) {
 
 bool ReadSettings(std::string_view text) { return ShootingSettings::FromText(text, "Mechas/Broken").has_value(); }
 bool ReadTemplates(std::string_view text) { return PlayerTemplatesInfo::FromText(text, "Mechas/Broken").has_value(); }
-bool ReadDefaults(std::string_view text) { return DefaultWeaponData::FromText(text, "Mechas/Broken").has_value(); }
 bool ReadSprites(std::string_view text) { return WeaponPanelSprites::FromText(text, "ui/Broken").has_value(); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,12 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TemplatesUnknownWeapon", ReadTemplates, R"({"Small": {"Laser": "MechaSmallLaser"}})",
                    "PlayerTemplatesInfo \"Mechas/Broken\": \"Laser\" is no weapon (Minigun, Cannon, Rocket); no "
                    "mecha can be loaded from it."},
-        BrokenCase{"DefaultsNegativeAmmo", ReadDefaults, R"({"Small": {"Minigun": {"ammoAmount": -5}}})",
-                   "DefaultWeaponData \"Mechas/Broken\": Small/Minigun: ammoAmount is below 0; the weapons start "
-                   "with no statistics."},
-        BrokenCase{"DefaultsNotATable", ReadDefaults, "[1, 2]",
-                   "DefaultWeaponData \"Mechas/Broken\": the text is no JSON object; the weapons start with no "
-                   "statistics."},
         BrokenCase{"SpritesUnknownState", ReadSprites, R"({"faces": {"Glowing": "x.png"}})",
                    "WeaponPanelSprites \"ui/Broken\": \"Glowing\" in \"faces\" is no known name with a file name; "
                    "the weapon panel shows plain faces."}),

@@ -16,10 +16,12 @@
 #include "core/Level.h"
 #include "core/LevelsController.h"
 #include "core/mediator/MC.h"
+#include "data/db/PlayerDb.h"
 #include "data/saveload/SLComponent.h"
 #include "destruction/DestructionController.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Scene.h"
+#include "progression/LevelRewardController.h"
 #include "support/EngineFixture.h"
 
 namespace Ferrox::Testing {
@@ -97,6 +99,14 @@ TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
     ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, bus));
     EXPECT_EQ(bus->CurrentGameState(), GameState::MainMenu);
     EXPECT_NE(GetWorld().PersistentScene().FindRoot(FirstScene::RootName), nullptr);
+    // The upgrades gave the mecha its weapons, and the level its reward controller.
+    PlayerDb* player = nullptr;
+    ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, player));
+    EXPECT_EQ(player->currentMechaWeaponData.Keys(),
+              (std::vector<WeaponType>{WeaponType::Minigun, WeaponType::Cannon, WeaponType::Rocket}));
+    EXPECT_GT(player->currentMechaWeaponData.Get(WeaponType::Minigun).ammoAmount, 0);
+    LevelRewardController* reward = nullptr;
+    EXPECT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, reward));
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "progression/LevelRewardController.h"
+
+#include <utility>
+
+#include "core/GameEventSystem.h"
+#include "core/mediator/MC.h"
+#include "data/db/PlayerDb.h"
+
+namespace Ferrox {
+
+using General::Mediator::MC;
+
+namespace {
+
+// The lookups name this class as the caller, also from an ad outcome that outlives the
+// controller.
+constexpr const LevelRewardController* Caller = nullptr;
+
+template <typename Record>
+Record* Find() {
+    Record* record = nullptr;
+    MC::Instance().GetSingleComponent(Caller, record);
+    return record;
+}
+
+void Multiply(int multiplierCoefficient) {
+    if (PlayerDb* playerDb = Find<PlayerDb>())
+        playerDb->moneyAmount.SetValue(playerDb->moneyAmount.Value() +
+                                       multiplierCoefficient * playerDb->currentLevelEarnings);
+}
+
+void FillClip() {
+    if (PlayerDb* playerDb = Find<PlayerDb>())
+        for (const auto& [weaponType, weaponData] : playerDb->currentMechaWeaponData)
+            playerDb->currentAmmoByWeaponData.Set(weaponType, weaponData.ammoAmount);
+}
+
+}  // namespace
+
+void LevelRewardController::InitRewardType(RewardedType rewardedType) {
+    lastReward_ = rewardedType;
+    if (GameEventSystem* bus = Find<GameEventSystem>()) bus->HandleRewardShown(rewardedType);
+}
+
+void LevelRewardController::PrecacheAd() {
+    if (adRequests.precache) adRequests.precache();
+}
+
+void LevelRewardController::TryTakeReward(RewardedType rewardedType, std::function<void()> onTakeRewardAction) {
+    if (rewardedType == RewardedType::None) {
+        if (adRequests.showInterstitial) adRequests.showInterstitial(std::move(onTakeRewardAction));
+        return;
+    }
+    if (rewardedType != RewardedType::RewardMultiplierX3 && rewardedType != RewardedType::RewardMultiplierX5 &&
+        rewardedType != RewardedType::FillTheClip)
+        return;
+    if (!adRequests.showRewarded) return;
+    // The record is found again when the ad is over: the level, and this controller with it,
+    // may have been replaced meanwhile, so nothing of this object is touched then.
+    const RewardedType shown = lastReward_;
+    adRequests.showRewarded([rewardedType, shown, action = std::move(onTakeRewardAction)](bool isSuccess) {
+        if (isSuccess) {
+            if (rewardedType == RewardedType::FillTheClip)
+                FillClip();
+            else
+                Multiply(rewardedType == RewardedType::RewardMultiplierX5 ? 5 : 3);
+            if (GameEventSystem* bus = Find<GameEventSystem>()) bus->HandleRewardActivated(shown);
+        }
+        if (action) action();
+    });
+}
+
+void LevelRewardController::ApplyRewardMultiplier(int multiplierCoefficient) { Multiply(multiplierCoefficient); }
+
+void LevelRewardController::ApplyFillTheClip() { FillClip(); }
+
+}  // namespace Ferrox

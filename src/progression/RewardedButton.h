@@ -1,0 +1,29 @@
+#pragma once
+// The reward offer's button on a result screen: shows the artwork of its reward kind and,
+// for the money multipliers, "x3" or "x5".
+
+#include "core/GameEnums.h"
+#include "data/containers/SerializedDictionary.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "ui/DefaultButton.h"
+
+namespace Ferrox {
+
+class RewardedButton final : public DefaultButton {
+public:
+    // Authored: the artwork of each reward kind, and the multiplier's label.
+    General::SerializedDictionary<RewardedType, Veltra::Handle<Veltra::SceneObject>> rewardedTypeViews;
+    Veltra::Handle<Veltra::Text> rewardMultiplierText;
+
+    RewardedType GetRewardedType() const { return rewardedType_; }
+
+    // Shows the kind's artwork; the other kinds' are left as the template has them.
+    void Setup(RewardedType rewardedType);
+
+private:
+    RewardedType rewardedType_ = RewardedType::None;
+};
+
+}  // namespace Ferrox

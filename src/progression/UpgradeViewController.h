@@ -1,0 +1,64 @@
+#pragma once
+// The upgrade panel of the main menu: one button per offer of the current mecha (the next
+// mecha first, then one per weapon), made from a button template. Every button's mode is
+// chosen again whenever the player's money changes and after every upgrade:
+//   - an offer that can no longer be taken is closed (Max);
+//   - an offer cheaper than the money, a purchase-only offer, or the button's last upgrade
+//     having been paid by an ad shows the price, clickable only when the money reaches it;
+//   - otherwise the offer is made for a rewarded ad, so an offer that costs as much as, or
+//     more than, the player has is still there to take, and two ad upgrades never follow
+//     each other on one button.
+// After a mecha purchase the buttons are given the new mecha's offers: surplus buttons go,
+// and missing ones are made, so a mecha with more offers than the last one shows them all.
+//
+// An upgrade's completion after a rewarded ad is dropped when the panel is gone by then.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/ScopedSubscription.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Sprite.h"
+#include "progression/BaseUpgradeEntityConfig.h"
+#include "progression/UpgradeButton.h"
+
+namespace Ferrox {
+
+class UpgradesController;
+struct PlayerDb;
+
+class UpgradeViewController final : public Veltra::Component {
+public:
+    using ButtonOffer = std::pair<Veltra::Handle<UpgradeButton>, const Mecha::BaseUpgradeEntityConfig*>;
+
+    // Authored: the template of one button.
+    std::string upgradeButtonTemplate;
+
+    // Called by the main-menu screen when it is set up.
+    void Setup();
+    // Each button and its offer, in creation order.
+    const std::vector<ButtonOffer>& Buttons() const { return upgradeConfigsByButtonData_; }
+
+    void OnDestroy() override;
+
+private:
+    void UpdateView();
+    void InitButton(const Mecha::BaseUpgradeEntityConfig& config, UpgradeButton& button);
+    void TryActualizeCurrentUpgrades();
+    void AddButton(const Mecha::BaseUpgradeEntityConfig* offer);
+    void HandleUpgradeButtonClick(UpgradeButton* upgradeButton);
+    void HandleMoneyChanged(int money);
+    Veltra::Sprite IconSprite(const std::string& name);
+
+    std::vector<ButtonOffer> upgradeConfigsByButtonData_;
+    Veltra::Handle<UpgradesController> upgradesController_;
+    std::shared_ptr<PlayerDb> playerDb_;
+    General::ScopedSubscription moneyChanges_;
+    std::map<std::string, Veltra::Sprite> icons_;
+};
+
+}  // namespace Ferrox
