@@ -25,7 +25,13 @@ fi
 
 source "$(dirname "$0")/expect.sh"
 
-on_virtual_display() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+# The leak check at exit is left out for runs on the virtual display: with Mesa's render
+# threads about, the sanitizer runtime's leak tracer now and then crashes on its own
+# ("Tracer caught signal 11", a known fault of this runtime version), which fails a run
+# that did everything right. Leaks stay checked in every unit test.
+on_virtual_display() {
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 1280x720x24" "$@"
+}
 # As on a server: no X display, no driver asked for by name.
 without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@"; }
 
@@ -44,7 +50,7 @@ expect "each body shows its colour"          0 'mechas:' -- python3 "$here/check
 for size in 1280x720 1920x1080; do
     gallery="$work/gallery-$size.png"
     expect "the interface gallery is drawn at $size" 0 "wrote $gallery" -- \
-        xvfb-run -a -s "-screen 0 ${size}x24" "$ferrox" --data-dir "$work/data" view UiGallery \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 ${size}x24" "$ferrox" --data-dir "$work/data" view UiGallery \
         --width "${size%x*}" --height "${size#*x}" --screenshot "$gallery" --frames 5
     expect "the gallery's buttons, label and fill at $size" 0 'as expected' -- \
         python3 "$here/ui_gallery_check.py" "$gallery" "${size%x*}" "${size#*x}"
