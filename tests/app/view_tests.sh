@@ -50,7 +50,7 @@ expect "each body shows its colour"          0 'mechas:' -- python3 "$here/check
 for size in 1280x720 1920x1080; do
     gallery="$work/gallery-$size.png"
     expect "the interface gallery is drawn at $size" 0 "wrote $gallery" -- \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 ${size}x24" "$ferrox" --data-dir "$work/data" view UiGallery \
+        env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 ${size}x24" "$ferrox" --data-dir "$work/data" view UiGallery \
         --width "${size%x*}" --height "${size#*x}" --screenshot "$gallery" --frames 5
     expect "the gallery's buttons, label and fill at $size" 0 'as expected' -- \
         python3 "$here/ui_gallery_check.py" "$gallery" "${size%x*}" "${size#*x}"
