@@ -40,6 +40,38 @@ Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
 const void* VertexOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+struct Box {
+    float low[3];
+    float high[3];
+};
+
+Box BoxOf(const Bounds& bounds) {
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    return {{low.x, low.y, low.z}, {high.x, high.y, high.z}};
+}
+
+// Whether the box, moved from where it is towards (and past) the light, ever
+// overlaps the caster's inside (touching is not overlapping).
+bool SweptOverlaps(const Box& moving, const float towardLight[3], const Box& caster) {
+    float enter = 0.0f;
+    float leave = 1e30f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = towardLight[axis];
+        const float low = caster.low[axis] - moving.high[axis];
+        const float high = caster.high[axis] - moving.low[axis];
+        if (std::fabs(step) < 1e-6f) {
+            if (low >= 0.0f || high <= 0.0f) return false;
+            continue;
+        }
+        const float a = low / step;
+        const float b = high / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return leave > enter && leave > 1e-4f;
+}
+
 void SetVector(GlProgram& program, const char* name, const Vector3& value) {
     glUniform3f(program.Uniform(name), value.x, value.y, value.z);
 }
@@ -71,12 +103,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlProgram::Dialect dialect, std::
 bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
     lit_ =
         GlProgram::Build("Lit", dialect, "", ShaderSources::SurfaceVertex(), ShaderSources::SurfaceFragment(), error);
+    litUnshadowed_ = GlProgram::Build("Lit", dialect, "#define UNSHADOWED 1\n", ShaderSources::SurfaceVertex(),
+                                      ShaderSources::SurfaceFragment(), error);
     unlit_ = GlProgram::Build("Unlit", dialect, "#define UNLIT 1\n", ShaderSources::SurfaceVertex(),
                               ShaderSources::SurfaceFragment(), error);
     shadow_ =
         GlProgram::Build("Shadow", dialect, "", ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), error);
     sky_ = GlProgram::Build("Sky", dialect, "", ShaderSources::SkyVertex(), ShaderSources::SkyFragment(), error);
-    if (!lit_ || !unlit_ || !shadow_ || !sky_) return false;
+    if (!lit_ || !litUnshadowed_ || !unlit_ || !shadow_ || !sky_) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVertexArray_);
@@ -112,11 +146,47 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-GlProgram& GlRenderer::ProgramFor(const std::string& shader) {
+// The shadow map's look-up is the costliest part of a pixel, so a chunk's side
+// that no shadow can fall on goes without it: one that faces away from the
+// light (it is not lit by it), or one that nothing opaque stands in front of.
+GlProgram& GlRenderer::ProgramFor(const RenderBatch& batch, const Lighting& lighting) {
+    const std::string& shader = batch.shader;
     if (shader == "Unlit") return *unlit_;
     if (shader != "Lit" && unknownShaders_.insert(shader).second)
         Log::Warning(fmt::format("Renderer: there is no shader '{}'; drawing it with 'Lit'.", shader));
-    return *lit_;
+    if (!lighting.shadows) return *litUnshadowed_;
+    if (!batch.cells) return *lit_;
+    if (Vector3::Dot(batch.facing, lighting.direction) >= 0.0f) return *litUnshadowed_;
+    return ShadowCanFallOn(batch, -lighting.direction) ? *lit_ : *litUnshadowed_;
+}
+
+// A side's faces all lie on planes across its chunk's box; when the box is one
+// cell thick along the side's normal they all lie on the box's outer face. That
+// face, swept towards the light, must pass through some opaque box for a shadow
+// to fall on it. A thicker chunk, or a turned one, is taken as shadowed.
+bool GlRenderer::ShadowCanFallOn(const RenderBatch& side, const Vector3& towardLight) const {
+    const Matrix4x4& model = builder_.Instances()[side.firstInstance].model;
+    Box receiver = BoxOf(side.mesh->Bounds().Transformed(model));
+    const float normal[3] = {side.facing.x, side.facing.y, side.facing.z};
+    int axis = 0;
+    while (axis < 3 && std::fabs(normal[axis]) < 0.999f) ++axis;
+    if (axis == 3) return true;
+    const Vector3 cellEdge{model(0, axis), model(1, axis), model(2, axis)};
+    if (receiver.high[axis] - receiver.low[axis] > cellEdge.Magnitude() * 1.5f) return true;
+    if (normal[axis] > 0.0f)
+        receiver.low[axis] = receiver.high[axis];
+    else
+        receiver.high[axis] = receiver.low[axis];
+    const float toward[3] = {towardLight.x, towardLight.y, towardLight.z};
+    for (const RenderBatch& caster : builder_.Batches()) {
+        if (caster.transparent) continue;
+        const Bounds& local = caster.mesh->Bounds();
+        for (std::size_t i = 0; i < caster.instanceCount; ++i)
+            if (SweptOverlaps(receiver, toward,
+                              BoxOf(local.Transformed(builder_.Instances()[caster.firstInstance + i].model))))
+                return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- [SECTION] gathering
@@ -309,7 +379,6 @@ void GlRenderer::SetSurfaceUniforms(GlProgram& program, const Camera& camera, co
     const float halfHeight = std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad);
     glUniform1f(program.Uniform("uPixelAtUnitDepth"), 2.0f * halfHeight / static_cast<float>(std::max(height_, 1)));
     glUniform1f(program.Uniform("uShadowTexel"), bounds.radius * 2.0f / static_cast<float>(ShadowMapSize));
-    glUniform1f(program.Uniform("uShadowsOn"), lighting.shadows ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glUniform1i(program.Uniform("uShadowMap"), 0);
@@ -334,7 +403,7 @@ void GlRenderer::DrawBatches(bool transparent, const Camera& camera, const Light
     const Vector3 eye = camera.GetTransform().Position();
     for (const RenderBatch& batch : builder_.Batches()) {
         if (batch.transparent != transparent || !SideFaces(batch, eye)) continue;
-        GlProgram& program = ProgramFor(batch.shader);
+        GlProgram& program = ProgramFor(batch, lighting);
         if (&program != current) {
             SetSurfaceUniforms(program, camera, lighting, lightViewProjection, bounds);
             current = &program;

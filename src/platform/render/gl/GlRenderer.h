@@ -68,14 +68,16 @@ private:
     void DrawSky(const Camera& camera);
     void DrawShadowMap(const Matrix4x4& lightViewProjection, const Vector3& lightDirection);
     bool SideFaces(const RenderBatch& batch, const Vector3& eye) const;
+    bool ShadowCanFallOn(const RenderBatch& side, const Vector3& towardLight) const;
     void SetSurfaceUniforms(GlProgram& program, const Camera& camera, const Lighting& lighting,
                             const Matrix4x4& lightViewProjection, const Sphere& bounds);
     void DrawBatches(bool transparent, const Camera& camera, const Lighting& lighting,
                      const Matrix4x4& lightViewProjection, const Sphere& bounds);
     void DrawBatch(const RenderBatch& batch);
-    GlProgram& ProgramFor(const std::string& shader);
+    GlProgram& ProgramFor(const RenderBatch& batch, const Lighting& lighting);
 
     std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> litUnshadowed_;
     std::unique_ptr<GlProgram> unlit_;
     std::unique_ptr<GlProgram> shadow_;
     std::unique_ptr<GlProgram> sky_;

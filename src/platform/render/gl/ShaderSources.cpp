@@ -83,7 +83,9 @@ void main() {
 
 // Per pixel only what has to be: one shadow-map look-up on faces that face the
 // light (the hardware's comparison filter blends four texels) and the seams,
-// without derivatives (a software rasteriser pays dearly for them).
+// without derivatives (a software rasteriser pays dearly for them). A software
+// rasteriser runs both sides of a branch, so surfaces that no shadow can fall
+// on are drawn with UNSHADOWED defined, without the look-up.
 constexpr std::string_view SurfaceFragmentText = R"(
 in vec3 vBase;
 in vec3 vDirect;
@@ -96,8 +98,6 @@ in float vFog;
 flat in vec3 vSeam;
 
 uniform vec3 uFogColor;
-uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowsOn;
 // The mesh's own bounds: how near a point is to the box's edges.
 uniform vec3 uBoundsCentre;
 uniform vec3 uBoundsExtents;
@@ -106,11 +106,16 @@ uniform float uCells;
 
 out vec4 fragColor;
 
+#ifdef UNSHADOWED
+float Lightness() { return 1.0; }
+#else
+uniform highp sampler2DShadow uShadowMap;
+
 float Lightness() {
-    if (uShadowsOn < 0.5) return 1.0;
     if (vLight.x <= 0.0 || vLight.x >= 1.0 || vLight.y <= 0.0 || vLight.y >= 1.0 || vLight.z >= 1.0) return 1.0;
     return texture(uShadowMap, vLight);
 }
+#endif
 
 // Darkens a thin seam (in world units) along the edges of the mesh's box, so a
 // wall of cubes in flat light still reads as cubes and not as a painted board.

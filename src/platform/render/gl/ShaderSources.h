@@ -10,7 +10,8 @@ class ShaderSources {
 public:
     ShaderSources() = delete;
 
-    // Instanced surfaces: "Lit" as it is, "Unlit" with UNLIT defined.
+    // Instanced surfaces: "Lit" as it is, "Unlit" with UNLIT defined, and
+    // "Lit" with UNSHADOWED defined for surfaces no shadow falls on.
     static std::string_view SurfaceVertex();
     static std::string_view SurfaceFragment();
     // Depth only, from the light, for the shadow map.
