@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/CombatNames.h"
 #include "core/GameEventSystem.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
@@ -15,30 +16,6 @@ namespace Ferrox {
 namespace {
 
 using General::Mediator::MC;
-
-const char* AnalyticsControllerMechaName(MechaType type) {
-    switch (type) {
-        case MechaType::Small:
-            return "Small";
-        case MechaType::Medium:
-            return "Medium";
-        case MechaType::Large:
-            return "Large";
-    }
-    return "Unknown";
-}
-
-const char* AnalyticsControllerWeaponName(WeaponType type) {
-    switch (type) {
-        case WeaponType::Minigun:
-            return "Minigun";
-        case WeaponType::Cannon:
-            return "Cannon";
-        case WeaponType::Rocket:
-            return "Rocket";
-    }
-    return "Unknown";
-}
 
 const char* AnalyticsControllerRewardName(RewardedType type) {
     switch (type) {
@@ -127,8 +104,8 @@ std::string AnalyticsController::LevelName(std::string_view format) const {
 
 std::string AnalyticsController::UpgradeName() const {
     if (!playerDb_) return "Upgrade_Unknown_Unknown";
-    return fmt::format("Upgrade_{}_{}", AnalyticsControllerMechaName(playerDb_->currentMechaType),
-                       AnalyticsControllerWeaponName(playerDb_->currentWeaponType));
+    return fmt::format("Upgrade_{}_{}", Weapons::NameOf(playerDb_->currentMechaType),
+                       Weapons::NameOf(playerDb_->currentWeaponType));
 }
 
 void AnalyticsController::OnLevelStart() {
@@ -147,7 +124,7 @@ void AnalyticsController::OnClick(ClickType clickType) {
 }
 
 void AnalyticsController::OnMechaPurchase() {
-    const char* mecha = playerDb_ ? AnalyticsControllerMechaName(playerDb_->currentMechaType) : "Unknown";
+    const std::string_view mecha = playerDb_ ? Weapons::NameOf(playerDb_->currentMechaType) : "Unknown";
     SendAnalytics(Mecha_Purchase, {{Mecha_Purchase, std::string(mecha)}});
 }
 

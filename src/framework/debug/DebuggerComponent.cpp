@@ -42,22 +42,6 @@ std::string LocalDateTime() {
                        local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-const char* TypeName(Veltra::LogType type) {
-    switch (type) {
-        case Veltra::LogType::Log:
-            return "Log";
-        case Veltra::LogType::Warning:
-            return "Warning";
-        case Veltra::LogType::Error:
-            return "Error";
-        case Veltra::LogType::Assert:
-            return "Assert";
-        case Veltra::LogType::Exception:
-            return "Exception";
-    }
-    return "Log";
-}
-
 // Keeps the newest lines that fit in half the cap, whole lines only.
 void Trim(Capture& capture) {
     const std::optional<std::string> text = Veltra::Storage::ReadAllText(capture.path);
@@ -125,8 +109,8 @@ void DebuggerComponent::Write(const Veltra::LogMessage& line) {
         ~Done() { writing = false; }
     } done;
     Capture& capture = TheCapture();
-    const std::string entry =
-        fmt::format("\n{} {}\n{}\n{}\n", LocalDateTime(), TypeName(line.type), line.message, line.stackTrace);
+    const std::string entry = fmt::format("\n{} {}\n{}\n{}\n", LocalDateTime(), Veltra::LogTypeName(line.type),
+                                          line.message, line.stackTrace);
     const std::lock_guard lock(capture.writeMutex);
     Append(capture, entry);
 }

@@ -4,30 +4,10 @@
 
 namespace Veltra {
 
-namespace {
-
-const char* TypeName(LogType type) {
-    switch (type) {
-        case LogType::Log:
-            return "Log";
-        case LogType::Warning:
-            return "Warning";
-        case LogType::Error:
-            return "Error";
-        case LogType::Assert:
-            return "Assert";
-        case LogType::Exception:
-            return "Exception";
-    }
-    return "Log";
-}
-
-}  // namespace
-
 DebugMenu::DebugMenu()
     : logSubscription_([this](const LogMessage& line) {
           const std::lock_guard lock(logMutex_);
-          logLines_.push_back(std::string(TypeName(line.type)) + ": " + line.message);
+          logLines_.push_back(std::string(LogTypeName(line.type)) + ": " + line.message);
           if (logLines_.size() > LogViewLines) logLines_.pop_front();
       }) {}
 
