@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <memory>
 #include "app/AutoplayBot.h"
 #include "app/GameBoot.h"
+
+#include "platform/ads/AdMediationStandIn.h"
 #include "platform/core/Engine.h"
 #include "platform/window/Screen.h"
 #include "platform/window/WindowedRunner.h"
@@ -24,6 +27,24 @@ PlayCommand::PlayCommand(CLI::App& app) {
     play_->add_option("--frames", frames_, "Run this many frames and exit")->check(CLI::PositiveNumber);
     play_->add_option("--width", width_, "Window width")->check(CLI::Range(64, 8192));
     play_->add_option("--height", height_, "Window height")->check(CLI::Range(64, 8192));
+    play_->add_option("--ads-fill", adsFill_, "Share of ad loads that get an ad, 0 to 1")
+        ->check(CLI::Range(0.0f, 1.0f));
+    play_->add_flag("--ads-fail-load", adsFailLoad_, "Every ad load fails");
+    play_->add_flag("--ads-fail-show", adsFailShow_, "Every ad show fails");
+    play_->add_option("--ads-init", adsInit_, "How the ad SDK starts: succeed, fail or never")
+        ->check(CLI::IsMember({"succeed", "fail", "never"}));
+}
+
+void PlayCommand::UseAds(Veltra::Engine& engine) const {
+    Veltra::AdStandInSettings ads = Veltra::AdStandInSettings::FromSettings(engine.GetSettings());
+    if (adsFill_) ads.fillRate = *adsFill_;
+    ads.failLoad = ads.failLoad || adsFailLoad_;
+    ads.failShow = ads.failShow || adsFailShow_;
+    if (adsInit_ == "succeed") ads.start = Veltra::AdStandInSettings::Start::Succeed;
+    if (adsInit_ == "fail") ads.start = Veltra::AdStandInSettings::Start::Fail;
+    if (adsInit_ == "never") ads.start = Veltra::AdStandInSettings::Start::Never;
+    engine.SetAds(
+        std::make_unique<Veltra::AdMediationStandIn>(engine.GetWorld(), ads, engine.GetRandom().InitialSeed()));
 }
 
 int PlayCommand::Run(const AppOptions& options) const {
@@ -38,6 +59,7 @@ int PlayCommand::Run(const AppOptions& options) const {
     Veltra::Engine engine(options.ToEngineOptions());
     AutoplayBot bot(options.ResolvedSeed(), skill_);
     GameBoot::AssumeOnline(engine);
+    UseAds(engine);
     if (!GameBoot::Start(engine)) {
         fmt::print(stderr, "ferrox play: the game could not start (see the lines above).\n");
         return 1;

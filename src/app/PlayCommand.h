@@ -7,6 +7,9 @@
 //   ferrox play --bot --frames N              N frames, then exits (smoke tests)
 //   ferrox play --bot --screenshot FILE.png   writes the last of --frames N (default 600) frames
 //
+// The ad stand-in behaves as the settings say, or as these flags say for this run:
+//   --ads-fill RATE (0 to 1)  --ads-fail-load  --ads-fail-show  --ads-init succeed|fail|never
+//
 // The game saves when the window goes to the background and when it closes, as on a phone.
 // --seed and --data-dir work as for every command; --skill as for autoplay.
 //
@@ -14,11 +17,16 @@
 // 2 wrong arguments (play without --bot); 3 no window could be opened.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+
+namespace Veltra {
+class Engine;
+}
 
 namespace Ferrox {
 
@@ -35,6 +43,9 @@ public:
     int Run(const AppOptions& options) const;
 
 private:
+    // The ad stand-in with the settings' behaviour and this run's flags over it.
+    void UseAds(Veltra::Engine& engine) const;
+
     CLI::App* play_;
     bool bot_ = false;
     float skill_ = 0.8f;
@@ -42,6 +53,10 @@ private:
     std::int64_t frames_ = 0;
     int width_ = 1280;
     int height_ = 720;
+    std::optional<float> adsFill_;
+    bool adsFailLoad_ = false;
+    bool adsFailShow_ = false;
+    std::string adsInit_;
 };
 
 }  // namespace Ferrox

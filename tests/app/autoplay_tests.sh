@@ -52,6 +52,8 @@ expect_exit "an unknown speed"         2 "$ferrox" autoplay --speed slow
 expect_exit "no levels"                2 "$ferrox" autoplay --levels 0
 expect_exit "play without the bot"     2 "$ferrox" play --data-dir "$work/play"
 grep -q 'play --bot' "$work/stderr" || fail "play without --bot does not name the way that works"
+expect_exit "an unknown ad start"      2 "$ferrox" play --bot --ads-init maybe
+expect_exit "an ad fill above 1"       2 "$ferrox" play --bot --ads-fill 1.5
 expect_exit "play --bot, no display"   3 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$ferrox" play --bot --frames 2 --data-dir "$work/play"
 
 if [ "$failures" -gt 0 ]; then
