@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "support/BenchOptions.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ using Ferrox::Weapons::HitQuery;
 constexpr int Shots = 256;
 constexpr float Radius = 2.0f;
 constexpr float TinyDamage = 1e-9f;
-
-Veltra::EngineOptions BenchOptions() {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    return options;
-}
 
 // side x side unit cubes, column by column from the left as the voxelizer lays them out.
 Ferrox::DestructionController& MakeWall(Veltra::Engine& engine, int side) {
@@ -59,7 +54,7 @@ std::vector<Veltra::Vector2> ShotsOver(int side) {
 
 template <typename Book>
 void RunShots(benchmark::State& state, Book&& book) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     const int side = static_cast<int>(state.range(0));
     Ferrox::DestructionController& wall = MakeWall(engine, side);
     const std::vector<Veltra::Vector2> centres = ShotsOver(side);

@@ -20,6 +20,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchOptions.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ using Ferrox::Weapons::MechaRig;
 
 constexpr float Frame = 1.0f / 60.0f;
 constexpr int WarmFrames = 120;
-
-Veltra::EngineOptions BenchOptions() {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    return options;
-}
 
 struct Model {
     MechaRig rig;
@@ -71,7 +66,7 @@ void Animate(std::vector<Model>& models, bool firing, int frame) {
 
 // Arg 0: standing idle; 1: firing every frame.
 void BM_MechaAnimation(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     std::vector<Model> models = BuildNine(engine);
     const bool firing = state.range(0) != 0;
     int frame = 0;
@@ -126,7 +121,7 @@ private:
 };
 
 void BM_CombatEffects(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Effects effects(engine);
     int frame = 0;
     for (; frame < 360; ++frame) effects.Step(frame);

@@ -32,6 +32,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchOptions.h"
 
 namespace {
 
@@ -40,12 +41,6 @@ constexpr int WarmUpFrames = 600;
 constexpr int TimedFrames = 1200;
 // Up and down the wall's height once every 4 seconds.
 constexpr float SweepFrames = 240.0f;
-
-Veltra::EngineOptions BenchOptions() {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    return options;
-}
 
 struct Range {
     std::shared_ptr<Ferrox::PlayerDb> playerDb = std::make_shared<Ferrox::PlayerDb>();
@@ -97,7 +92,7 @@ void Aim(Range& range, int frame, bool overTheWall = false) {
 // what the falling cubes cost alone); 2 it goes on but over the wall (a peer: what the
 // shots cost without the hits, the cubes' share being the difference to 1).
 void BM_MinigunStreamIntoTheCastle(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Range range;
     Build(engine, range);
     int frame = 0;

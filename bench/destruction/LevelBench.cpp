@@ -27,18 +27,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchOptions.h"
 
 namespace {
 
-Veltra::EngineOptions BenchOptions() {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    return options;
-}
-
 // Each run loads the level again in place of the one before, as the level flow does.
 void BM_LoadLevel(benchmark::State& state, const char* scene) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Ferrox::LevelScenes::RegisterAll(engine.GetScenes());
     std::size_t cubes = 0;
     for (auto _ : state) {
@@ -61,7 +56,7 @@ constexpr int SwallowedCubes = 1000;
 void BM_HoleSwallowsCubes(benchmark::State& state, bool switchedOn) {
     General::Mediator::MC::ResetForTesting();
     ObjectPool::ObjectPooler::ResetForTesting();
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Ferrox::GameTemplates::Register(engine.GetTemplates());
     Veltra::World& world = engine.GetWorld();
     world.SetActiveScene(world.CreateScene("Level"));

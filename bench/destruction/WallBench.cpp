@@ -18,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchOptions.h"
 #include "support/TimedSteps.h"
 
 namespace {
@@ -25,12 +26,6 @@ namespace {
 constexpr float StepSeconds = 1.0f / 60.0f;
 constexpr int LooseCubes = 1000;
 constexpr int FallingSteps = 600;
-
-Veltra::EngineOptions BenchOptions() {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    return options;
-}
 
 // The castle level as it loads, with its first attempt begun, and the broadphase tidied
 // as a level's first steps tidy it.
@@ -46,7 +41,7 @@ Ferrox::DestructionController& LoadCastle(Veltra::Engine& engine, Ferrox::Serial
 }
 
 void BM_StepCastleWallAtRest(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Ferrox::SerializedObservableData<float> progress;
     const Ferrox::DestructionController& wall = LoadCastle(engine, progress);
     Veltra::PhysicsWorld& physics = engine.GetPhysics();
@@ -60,7 +55,7 @@ BENCHMARK(BM_StepCastleWallAtRest)->Unit(benchmark::kMicrosecond);
 
 // Each run times the first 600 steps after the knock: the falling and piling phase.
 void BM_StepCastleWithLooseCubesFalling(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Ferrox::DestructionTemplates::Register(engine.GetTemplates());
     Ferrox::SerializedObservableData<float> progress;
     Ferrox::DestructionController& wall = LoadCastle(engine, progress);
@@ -89,7 +84,7 @@ BENCHMARK(BM_StepCastleWithLooseCubesFalling)->Iterations(FallingSteps)->UseManu
 // controller's part is timed: the rest of a knock (the body let go, the hit flash) costs
 // the same on any wall, and the physics benchmarks above time what follows it.
 void BM_CountEveryCubeKnockedLoose(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Veltra::World& world = engine.GetWorld();
     world.SetActiveScene(world.CreateScene("Wall"));
     Veltra::SceneObject& root = world.ActiveScene()->CreateObject("Wall");

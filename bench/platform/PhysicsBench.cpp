@@ -18,6 +18,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/RawBulletScene.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchOptions.h"
 #include "support/TimedSteps.h"
 
 namespace {
@@ -26,12 +27,6 @@ constexpr float StepSeconds = 1.0f / 60.0f;
 constexpr int WallLayer = 8;
 constexpr int FallLayer = 9;
 constexpr int FallingSteps = 600;
-
-Veltra::EngineOptions BenchOptions() {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    return options;
-}
 
 // Where the scenes' boxes stand, shared by the engine's scenes and their raw Bullet peers.
 Veltra::Vector3 WallCubePosition(int index, int side) {
@@ -96,7 +91,7 @@ void Settle(Stepped& physics) {
 }
 
 void BM_StepKinematicWallAtRest(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
     BuildWall(scene, static_cast<int>(state.range(0)));
     Veltra::PhysicsWorld& physics = engine.GetPhysics();
@@ -121,7 +116,7 @@ BENCHMARK(BM_StepRawBulletWallAtRest)->ArgName("side")->Arg(64)->Arg(128)->Arg(2
 void BM_FirstStepsOfANewWall(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<Veltra::Engine>(BenchOptions());
+        auto engine = std::make_unique<Veltra::Engine>(Ferrox::Bench::BenchOptions());
         BuildWall(engine->GetWorld().CreateScene("Bench"), static_cast<int>(state.range(0)));
         state.ResumeTiming();
         Settle(engine->GetPhysics());
@@ -134,7 +129,7 @@ BENCHMARK(BM_FirstStepsOfANewWall)->ArgName("side")->Arg(64)->Arg(224)->Iteratio
 
 // Each run times the first 600 steps after the drop: the falling and piling phase.
 void BM_StepWallWithFallingCubes(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
     BuildWall(scene, static_cast<int>(state.range(0)));
     BuildFloor(scene);
@@ -206,7 +201,7 @@ std::vector<Veltra::Vector3> KnockVelocities() {
 }
 
 void BM_StepWallKnockedLoose(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
     Veltra::SceneObject& root = scene.CreateObject("Wall");
     std::vector<Veltra::Rigidbody*> loose;
@@ -258,7 +253,7 @@ BENCHMARK(BM_StepRawBulletWallKnockedLoose)
 // A projectile's targeting ray: along the wall's plane through the middle row,
 // the full width, against the wall's layer.
 void BM_RaycastAlongWallPlane(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
     const int side = static_cast<int>(state.range(0));
     BuildWall(scene, side);
@@ -279,7 +274,7 @@ BENCHMARK(BM_RaycastAlongWallPlane)->ArgName("side")->Arg(64)->Arg(224)->Unit(be
 
 // A cube whose health is used up leaves the targetable layer (and comes back on restart).
 void BM_LayerChangeOfAWallCube(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Veltra::Scene& scene = engine.GetWorld().CreateScene("Bench");
     std::vector<Veltra::SceneObject*> wall = BuildWall(scene, 64);
     Settle(engine.GetPhysics());

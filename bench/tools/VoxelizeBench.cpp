@@ -11,17 +11,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Texture2D.h"
+#include "support/BenchOptions.h"
 #include "tools/Voxelizer.h"
 
 namespace {
 
 constexpr int Side = 256;
-
-Veltra::EngineOptions BenchOptions() {
-    Veltra::EngineOptions options;
-    options.dataPath = std::filesystem::temp_directory_path() / "ferrox-bench";
-    return options;
-}
 
 // Diagonal bands of colour, and a clear pixel now and then, so material sharing and the
 // alpha rule both have work.
@@ -38,7 +33,7 @@ std::shared_ptr<const Veltra::Texture2D> Picture() {
 }
 
 void BM_VoxelizeInstant256(benchmark::State& state) {
-    Veltra::Engine engine(BenchOptions());
+    Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Veltra::World& world = engine.GetWorld();
     world.SetActiveScene(world.CreateScene("Bench"));
     auto& voxelizer = world.ActiveScene()->CreateObject("Generator").AddComponent<Ferrox::Voxelizer>();
