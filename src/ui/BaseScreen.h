@@ -1,0 +1,28 @@
+#pragma once
+// The common base of the full screens. A screen is made by the ScreensController from its
+// template and set up right away; it lives until the next game state replaces it, and every
+// routine and tween it starts is bound to its scene object, so they end with it.
+//
+// On its first frame a screen comes in with a short fade and scale from its content panel
+// (the `content` element, when the template names one).
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Ferrox {
+
+class BaseScreen : public Veltra::Component {
+public:
+    // Authored: what the show-in animation fades and scales.
+    Veltra::Handle<Veltra::CanvasGroup> fader;
+    Veltra::Handle<Veltra::RectTransform> content;
+
+    static constexpr float ShowSeconds = 0.2f;
+    static constexpr float ShowStartScale = 0.94f;
+
+    void Start() override;
+};
+
+}  // namespace Ferrox

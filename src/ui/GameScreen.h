@@ -1,0 +1,74 @@
+#pragma once
+// The screen during play: the wallet, the restart button and the level's weapon panel, at
+// the screen's edges so the wall and the mecha stay in view.
+//
+// Restart: within the first safeLevelScreenOpenedTime seconds (counted in 5-second steps,
+// so from the second step on, 10 s after the screen opened) a restart happens at once;
+// later an interstitial plays first and the restart follows when it is over, shown or
+// failed. A press while another ad is under way is dropped with the request, and a later
+// press tries again; an interstitial that ends after the screen is gone restarts nothing.
+//
+// The weapon panel is made afresh with every game screen (every start, restart and
+// continue), so each session fills a new one.
+
+#include <string>
+
+#include "core/GameEnums.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+#include "progression/AdRequests.h"
+#include "ui/BaseScreen.h"
+#include "ui/CurrencyArea.h"
+#include "ui/DefaultButton.h"
+#include "ui/MultiplierCurrencyArea.h"
+
+namespace Ferrox {
+
+class GameEventSystem;
+
+namespace Weapons {
+class WeaponViewController;
+}
+
+class GameScreen final : public BaseScreen {
+public:
+    static constexpr float OpenedTimeStep = 5.0f;
+
+    // Authored.
+    Veltra::Handle<CurrencyArea> wallet;
+    Veltra::Handle<DefaultButton> restartButton;
+    // Where the weapon panel goes (from its template), and the panel made there.
+    Veltra::Handle<Veltra::SceneObject> weaponPanelSlot;
+    std::string weaponPanelTemplate;
+    Veltra::Handle<Weapons::WeaponViewController> weaponViewController;
+    float safeLevelScreenOpenedTime = 7.0f;
+    // Seconds since the screen opened, in steps of OpenedTimeStep.
+    float levelScreenOpenedTime = 0.0f;
+    // The money-multiplier display while a booster runs.
+    Veltra::Handle<MultiplierCurrencyArea> multiplierCurrencyArea;
+    // The interstitial before a late restart; the AdController in the registry unless a
+    // test hands in its own.
+    AdRequests adRequests = AdRequests::FromRegistry();
+
+    // Called by the ScreensController right after it made the screen.
+    void Setup();
+    // The money display of a money booster: the wallet gives way to a display made from
+    // boostCurrencyAreaTemplate, showing the money and "x{multiplierCoefficient}", which
+    // swells to targetScale and back over animationTime each way.
+    void BoostMoney(const std::string& boostCurrencyAreaTemplate, int multiplierCoefficient, float targetScale,
+                    float animationTime);
+    void CancelBoostMoney();
+
+    void OnDestroy() override;
+
+private:
+    void HandleRestart();
+    void Restart();
+    void AddWeaponPanel();
+    Veltra::Routine CountOpenedTime();
+
+    Veltra::Handle<GameEventSystem> eventSystem_;
+};
+
+}  // namespace Ferrox

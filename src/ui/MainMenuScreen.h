@@ -1,0 +1,36 @@
+#pragma once
+// The main menu before a level: the wallet, the play button(s) and the upgrade panel. Each
+// play button raises playButtonClickType (StartLevel) on the event bus.
+
+#include <vector>
+
+#include "core/GameEnums.h"
+#include "platform/core/Handle.h"
+#include "ui/BaseScreen.h"
+#include "ui/CurrencyArea.h"
+#include "ui/DefaultButton.h"
+
+namespace Ferrox {
+
+class GameEventSystem;
+class UpgradeViewController;
+
+class MainMenuScreen final : public BaseScreen {
+public:
+    // Authored.
+    Veltra::Handle<CurrencyArea> wallet;
+    std::vector<Veltra::Handle<DefaultButton>> playButtons;
+    ClickType playButtonClickType = ClickType::StartLevel;
+    Veltra::Handle<UpgradeViewController> upgradeViewController;
+
+    // Called by the ScreensController right after it made the screen.
+    void Setup();
+    void OnDestroy() override;
+
+private:
+    void HandlePlay();
+
+    Veltra::Handle<GameEventSystem> eventSystem_;
+};
+
+}  // namespace Ferrox

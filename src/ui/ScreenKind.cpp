@@ -1,0 +1,31 @@
+#include "ui/ScreenKind.h"
+
+#include <array>
+#include <utility>
+
+namespace Ferrox {
+
+namespace {
+
+constexpr std::array<std::pair<ScreenKind, std::string_view>, 4> Names{{
+    {ScreenKind::MainMenu, "MainMenuScreen"},
+    {ScreenKind::Game, "GameScreen"},
+    {ScreenKind::Win, "WinScreen"},
+    {ScreenKind::Lose, "LoseScreen"},
+}};
+
+}  // namespace
+
+std::string_view ScreenKindName(ScreenKind kind) {
+    for (const auto& [each, name] : Names)
+        if (each == kind) return name;
+    return "?";
+}
+
+std::optional<ScreenKind> ScreenKindFromName(std::string_view name) {
+    for (const auto& [kind, each] : Names)
+        if (each == name) return kind;
+    return std::nullopt;
+}
+
+}  // namespace Ferrox
