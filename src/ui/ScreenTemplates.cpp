@@ -252,6 +252,8 @@ void BuildWin(SceneObject& root) {
     auto& confetti = Element(*parts.safe, "Confetti", {0.5f, 0.62f}, {0.0f, 0.0f}, {10.0f, 10.0f})
                          .GetSceneObject()
                          .AddComponent<ConfettiAnimation>();
+    // Behind the texts and buttons, in front of the rays only.
+    confetti.GetSceneObject().SetSiblingIndex(parts.screen->raysTransform->GetSceneObject().SiblingIndex() + 1);
     confetti.confettiPartAmount = 90;
     confetti.minImageSize = 12;
     confetti.maxImageSize = 30;
