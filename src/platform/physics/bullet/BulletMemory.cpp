@@ -3,7 +3,6 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -35,7 +34,6 @@ struct Pools {
     // Which size each page of the region holds.
     std::array<std::uint8_t, PageCount> pageSize{};
     std::array<FreeBlock*, SizeCount> freeLists{};
-    std::atomic<std::size_t> heapBlocks{0};
 };
 
 Pools& ThePools() {
@@ -69,7 +67,6 @@ bool AddBlocks(Pools& pools, std::size_t sizeIndex) {
 
 // Bullet's own aligned layout: the heap block's address just before the aligned one.
 void* HeapAllocate(std::size_t bytes, std::size_t alignment) {
-    ThePools().heapBlocks.fetch_add(1, std::memory_order_relaxed);
     const std::size_t extra = sizeof(void*) + alignment - 1;
     void* real = std::malloc(bytes + extra);
     if (!real) return nullptr;
@@ -81,9 +78,6 @@ void* HeapAllocate(std::size_t bytes, std::size_t alignment) {
 
 void HeapFree(void* block) { std::free(static_cast<void**>(block)[-1]); }
 
-void* AllocateAligned(std::size_t bytes, int alignment) { return BulletMemory::Allocate(bytes, alignment); }
-void FreeAligned(void* block) { BulletMemory::Free(block); }
-
 }  // namespace
 
 void BulletMemory::Install() {
@@ -91,17 +85,10 @@ void BulletMemory::Install() {
         Pools& pools = ThePools();
         pools.region = static_cast<std::byte*>(std::aligned_alloc(PageBytes, RegionBytes));
         pools.pageSize.fill(NoSize);
-        btAlignedAllocSetCustomAligned(AllocateAligned, FreeAligned);
+        btAlignedAllocSetCustomAligned(Allocate, Free);
         return true;
     }();
     (void)installed;
-}
-
-std::size_t BulletMemory::HeapBlocks() { return ThePools().heapBlocks.load(std::memory_order_relaxed); }
-
-std::size_t BulletMemory::PooledSize(std::size_t bytes) {
-    const std::size_t index = SizeIndex(bytes == 0 ? 1 : bytes);
-    return index == SizeCount ? 0 : Sizes[index];
 }
 
 void* BulletMemory::Allocate(std::size_t bytes, int alignment) {

@@ -33,12 +33,8 @@ public:
     // process. Idempotent; call it before a Bullet world is made.
     static void Install();
 
-    // For tests: blocks Bullet has taken from the heap rather than the pools
-    // since Install().
-    static std::size_t HeapBlocks();
-    // The size a pooled request of bytes is rounded up to; 0 when it is not pooled.
-    static std::size_t PooledSize(std::size_t bytes);
-
+private:
+    // Bullet's aligned allocation functions.
     static void* Allocate(std::size_t bytes, int alignment);
     static void Free(void* block);
 };
