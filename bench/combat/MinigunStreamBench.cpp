@@ -3,7 +3,8 @@
 // loose and falling in front of it. Each iteration is one whole simulation step of the
 // engine (input, physics, frame calls, routines, tweens, destruction) at 60 frames a
 // second, timed on its own: the mean is the manual time, "p99_ms" the 99th percentile,
-// "allocs/iter" the heap allocations per frame. The stream has run for 10 seconds before
+// "allocs/iter" the heap allocations per frame through operator new, "mallocs/iter" those
+// from the C heap (where Bullet's would come from). The stream has run for 10 seconds before
 // timing starts, so the pools of projectiles, explosions and sleeves are warm and the
 // first cubes are already on the floor.
 

@@ -2,8 +2,8 @@
 // Times each physics step of a benchmark on its own, so a run reports the mean
 // step (manual time), the median ("p50_ms") and the 99th percentile ("p99_ms"),
 // which is what a frame budget cares about while cubes are falling, and the
-// steps' allocations through operator new ("allocs/iter": ours, as Bullet takes
-// its memory from malloc).
+// steps' allocations through operator new ("allocs/iter": ours) and from the C
+// heap ("mallocs/iter": Bullet's; see AllocationCounter.h).
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,10 @@
 // A frame with physics in it runs every 1/60 s: once the scene is under way,
 // stepping a standing wall, loose cubes falling past it through a trigger and
-// landing, and the trigger calls must not touch the heap.
+// landing, the trigger calls, and cubes knocked loose from the wall must not
+// touch the heap. Under the AddressSanitizer the count sees malloc too, and so
+// Bullet's own allocations (pooled, see BulletMemory.h).
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -59,6 +62,48 @@ TEST_F(PhysicsAllocationTest, ASteadyFrameWithCubesFallingThroughATriggerAllocat
     }
     EXPECT_EQ(allocated, 0u);
     EXPECT_GT(counter.entries, enteredBefore) << "the cubes reached the trigger in the counted rounds";
+}
+
+TEST_F(PhysicsAllocationTest, KnockingCubesLooseFromAWarmWallAllocatesNothing) {
+    ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted())
+        << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
+    MakeFloor();
+    std::vector<SceneObject*> wall;
+    for (int i = 0; i < 64; ++i)
+        wall.push_back(&MakeBox("Cube", {static_cast<float>(i % 8) + 0.5f, static_cast<float>(i / 8) + 0.5f, 0.0f},
+                                BodyKind::Kinematic));
+    Step(2);
+    // Each round knocks a column of the wall loose (kinematic to dynamic, as a
+    // hit does), lets it fall against its neighbours and puts it back; it says
+    // how far the column's top cube got.
+    const auto round = [&](int column) {
+        const auto cube = [&](int row) -> SceneObject& { return *wall[static_cast<std::size_t>(row * 8 + column)]; };
+        for (int row = 0; row < 8; ++row) {
+            BodyOf(cube(row)).SetKinematic(false);
+            BodyOf(cube(row)).AddForce({0.0f, 0.0f, -200.0f});
+        }
+        Step(20);
+        const Vector3 home{static_cast<float>(column) + 0.5f, 7.5f, 0.0f};
+        const float moved = Vector3::Distance(PositionOf(cube(7)), home);
+        for (int row = 0; row < 8; ++row) {
+            BodyOf(cube(row)).SetKinematic(true);
+            cube(row).GetTransform().SetPositionAndRotation(
+                {static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f}, Quaternion::Identity());
+        }
+        Step(1);
+        return moved;
+    };
+    for (int column = 0; column < 8; ++column) round(column);
+
+    std::size_t allocated = 0;
+    float leastMoved = 1000.0f;
+    {
+        const Testing::HeapAllocationCount count;
+        for (int column = 0; column < 8; ++column) leastMoved = std::min(leastMoved, round(column));
+        allocated = count.Count();
+    }
+    EXPECT_EQ(allocated, 0u);
+    EXPECT_GT(leastMoved, 0.5f) << "every knocked column left the wall";
 }
 
 }  // namespace

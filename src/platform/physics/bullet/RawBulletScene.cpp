@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/BulletMemory.h"
 #include "platform/physics/bullet/SolverSettings.h"
 
 namespace Veltra {
@@ -44,7 +45,7 @@ struct RawBulletScene::Parts {
     }
 };
 
-RawBulletScene::RawBulletScene() : parts_(std::make_unique<Parts>()) {
+RawBulletScene::RawBulletScene() : parts_((BulletMemory::Install(), std::make_unique<Parts>())) {
     // As Simulation: bodies at rest keep their AABB, its solver settings, gravity as PhysicsWorld's default.
     parts_->world.setForceUpdateAllAabbs(false);
     parts_->world.setLatencyMotionStateInterpolation(true);

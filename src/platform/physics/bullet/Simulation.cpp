@@ -1,5 +1,6 @@
 #include "platform/physics/bullet/Simulation.h"
 
+#include "platform/physics/bullet/BulletMemory.h"
 #include "platform/physics/bullet/PhysicsBody.h"
 #include "platform/physics/bullet/SolverSettings.h"
 
@@ -22,7 +23,7 @@ struct SleeperWaker final : btBroadphaseAabbCallback {
 }  // namespace
 
 Simulation::Simulation()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(MakeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -38,6 +39,12 @@ Simulation::Simulation()
 }
 
 Simulation::~Simulation() = default;
+
+std::unique_ptr<btDefaultCollisionConfiguration> Simulation::MakeConfiguration() {
+    // Before the first Bullet object: from here on Bullet's memory is pooled.
+    BulletMemory::Install();
+    return std::make_unique<btDefaultCollisionConfiguration>();
+}
 
 void Simulation::Add(PhysicsBody& body, std::uint32_t group, std::uint32_t mask) {
     btRigidBody& bullet = body.Bullet();

@@ -46,6 +46,7 @@ public:
     void WakeBodiesTouching(const btVector3& aabbMin, const btVector3& aabbMax);
 
 private:
+    static std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration();
     static bool Rests(const PhysicsBody& body);
     void AddResting(btRigidBody& bullet, int group, int mask);
     void RemoveResting(btRigidBody& bullet);
