@@ -1,9 +1,12 @@
 #include "app/ViewCommand.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include <fmt/core.h>
@@ -24,6 +27,7 @@
 #include "app/MechaShowroom.h"
 #include "app/NoInternetView.h"
 #include "app/PointerScript.h"
+#include "app/ScreensView.h"
 #include "app/TestWalls.h"
 #include "app/UiGallery.h"
 #include "app/UpgradePanelView.h"
@@ -190,6 +194,8 @@ ViewCommand::ViewCommand(CLI::App& app) {
         ->check(CLI::IsMember({"small", "medium", "large"}, CLI::ignore_case));
     view_->add_option("--weapon", weapon_, "Firing range: the mecha's weapon (minigun, cannon, rocket)")
         ->check(CLI::IsMember({"minigun", "cannon", "rocket"}, CLI::ignore_case));
+    view_->add_option("--screen", screen_, "Screens: the screen to show (main, game, win, lose)")
+        ->check(CLI::IsMember({"main", "game", "win", "lose"}));
     view_->add_option("--script", script_, "Firing range: play this file's pointer input instead of the mouse");
 }
 
@@ -205,6 +211,7 @@ void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
 }
 
 int ViewCommand::Run(const AppOptions& options) const {
+    if (level_ == ScreensView::SceneName) return RunScreens(options);
     Veltra::Engine engine(options.ToEngineOptions());
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
@@ -223,12 +230,44 @@ int ViewCommand::Run(const AppOptions& options) const {
     if (IsFiringRange() && !BuildFiringRange(engine)) return 1;
     Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
     Veltra::ScreenSafeArea::Reset();
-    if (notch_)
-        Veltra::ScreenSafeArea::SetSimulatedInsets(Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_));
+    if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(NotchInsets());
     SetUpViewer(engine);
     Veltra::WindowedRunOptions run = RunOptions();
     if (!script_.empty()) run.input = &script;
     return Report(Veltra::WindowedRunner::Run(engine, run));
+}
+
+// The game on a save of its own, removed afterwards, so looking never changes a player's game.
+int ViewCommand::RunScreens(const AppOptions& options) const {
+    AppOptions own = options;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        fmt::format("ferrox-screens-{}", std::chrono::steady_clock::now().time_since_epoch().count());
+    own.dataDir = folder;
+    int code = 1;
+    {
+        Veltra::Engine engine(own.ToEngineOptions());
+        Veltra::Screen::Reset();
+        Veltra::Screen::SetSize(width_, height_);
+        Veltra::ScreenSafeArea::Reset();
+        if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(NotchInsets());
+        if (ScreensView::Start(engine, screen_.empty() ? "main" : screen_)) {
+            Veltra::WindowedRunOptions run = RunOptions();
+            if (!screenshot_.empty() && frames_ == 0) run.frames = ScreensView::ScreenshotFrames;
+            code = Report(Veltra::WindowedRunner::Run(engine, run));
+        } else {
+            fmt::print(stderr, "ferrox view: the game could not start (see the lines above).\n");
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return code;
+}
+
+// A phone's cut-outs: held sideways, a notch at one side; held upright, at the top.
+Veltra::SafeAreaInsets ViewCommand::NotchInsets() const {
+    if (height_ > width_) return Veltra::ScreenSafeArea::PhonePortraitInsets(width_, height_);
+    return Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_);
 }
 
 bool ViewCommand::BuildFiringRange(Veltra::Engine& engine) const {

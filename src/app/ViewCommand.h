@@ -20,6 +20,11 @@
 // of the mouse (see app/PointerScript.h), so --frames N --screenshot F.png catches a wall
 // mid-fight without anyone at the mouse.
 //
+// The screens (see app/ScreensView.h):
+//   ferrox view Screens --screen main|game|win|lose [--notch] [--screenshot FILE.png]
+// --notch cuts a phone's notch and home bar off the window: at the side when the window is
+// wider than tall, at the top when it is taller.
+//
 // Exit codes: 0 done; 1 an unknown level, a level without a wall for the range, a script
 // that cannot be used or a screenshot that could not be written; 2 wrong arguments (an
 // unknown size or weapon); 3 no window could be opened (the message says how to run
@@ -31,6 +36,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "platform/ui/ScreenSafeArea.h"
 
 namespace Veltra {
 class Engine;
@@ -63,6 +69,8 @@ private:
     // The firing range of the loaded level; false with the reason on stderr.
     bool BuildFiringRange(Veltra::Engine& engine) const;
     int Report(const Veltra::WindowedRunResult& result) const;
+    int RunScreens(const AppOptions& options) const;
+    Veltra::SafeAreaInsets NotchInsets() const;
 
     CLI::App* view_;
     std::string level_;
@@ -77,6 +85,7 @@ private:
     std::string mecha_;
     std::string weapon_;
     std::string script_;
+    std::string screen_;
 };
 
 }  // namespace Ferrox

@@ -18,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/system/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "progression/UpgradesController.h"
 #include "services/AdController.h"
 #include "services/Advertisement.h"
 #include "services/Analytics.h"
@@ -27,8 +28,8 @@
 #include "services/InternetConnectionController.h"
 #include "services/MobileNotificationsComponent.h"
 #include "services/NoInternetOverlay.h"
-#include "progression/UpgradesController.h"
 #include "ui/OverlayController.h"
+#include "ui/ScreensController.h"
 
 namespace Ferrox {
 
@@ -101,6 +102,9 @@ void FirstScene::Build(Veltra::Scene& scene, const FirstSceneConfig& config) {
     canvas.SetMatchWidthOrHeight(0.5f);
     canvas.SetSortOrder(OverlaySortOrder);
     overlay.AddComponent<OverlayController>();
+    auto& screens = Child(scene, "ScreensController", root).AddComponent<ScreensController>();
+    screens.buttonsResultConfig = ButtonsResultConfig::Load();
+    screens.screensConfig = ScreensConfig::Load(screens.buttonsResultConfig);
 
     Child(scene, std::string(ObjectPool::ObjectPooler::SceneObjectName), root)
         .AddComponent<ObjectPool::ObjectPooler>()

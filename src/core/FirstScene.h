@@ -7,7 +7,9 @@
 //       LocalDb           the game database
 //       LevelsController  the level flow, with the configuration's scene list
 //       UpgradesController  the upgrades, with their configuration file
-//       Overlay           a screen-space canvas with the OverlayController
+//       Overlay           a screen-space canvas with the OverlayController, above the
+//                         level's crosshair canvas; the screens are made under it
+//       ScreensController the screen of each game state, with its configuration files
 //       ObjectPooler      the pool, from the pool list resource
 //       Analytics, Advertisement, AdController, AnalyticsController
 //                         the analytics start-up and wrapper, the ad layer and its
@@ -36,7 +38,8 @@ class FirstScene {
 public:
     static constexpr const char* SceneName = "Game";
     static constexpr const char* RootName = "Game";
-    static constexpr int OverlaySortOrder = 10;
+    // Above the crosshair canvas of a level, whose touch area covers the whole screen.
+    static constexpr int OverlaySortOrder = 20;
 
     FirstScene() = delete;
 

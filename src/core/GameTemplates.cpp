@@ -6,8 +6,9 @@
 #include "core/Tutorial.h"
 #include "destruction/DestructionTemplates.h"
 #include "destruction/MoneyTemplates.h"
-#include "services/NoInternetWindow.h"
 #include "progression/UpgradeTemplates.h"
+#include "services/NoInternetWindow.h"
+#include "ui/ScreenTemplates.h"
 
 namespace Ferrox {
 
@@ -20,6 +21,8 @@ void GameTemplates::Register(Veltra::TemplateLibrary& templates) {
     NoInternetWindow::Register(templates);
     Tutorial::RegisterTextTemplate(templates);
     UpgradeTemplates::Register(templates);
+    // After the upgrade panel and the weapon panel, which the screens are made with.
+    ScreenTemplates::Register(templates);
 }
 
 }  // namespace Ferrox

@@ -6,7 +6,6 @@
 #include "combat/CrosshairController.h"
 #include "combat/PlayerLoader.h"
 #include "combat/SessionManager.h"
-#include "combat/WeaponPanelHost.h"
 #include "core/Level.h"
 #include "core/Tutorial.h"
 #include "destruction/CameraTargetPoint.h"
@@ -103,7 +102,6 @@ Level& LevelSessionBuilder::AddTo(Veltra::Scene& scene, const LevelWallData& dat
     members.sessionManager = scene.CreateObject("Session").AddComponent<Weapons::SessionManager>();
     Weapons::CrosshairController* crosshair = AddCrosshair();
     members.crosshairController = crosshair;
-    scene.CreateObject("WeaponHud").AddComponent<Weapons::WeaponPanelHost>();
     const Veltra::Camera& camera = AddCamera(scene);
     if (crosshair) PlaceCrosshair(scene, camera, *crosshair);
     if (data.file.isTutorial && crosshair) AddTutorial(scene, crosshair->GetSceneObject(), members);

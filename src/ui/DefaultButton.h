@@ -1,6 +1,7 @@
 #pragma once
 // A button of the game's screens: at start it connects its control's click to raising
-// ButtonClickedCallback, which screens subscribe to and unsubscribe from.
+// ButtonClickedCallback, which screens subscribe to and unsubscribe from. While a finger
+// holds it down it squashes a little, and springs back when let go.
 
 #include "framework/Callback.h"
 #include "platform/core/Component.h"
@@ -17,7 +18,11 @@ public:
 
     General::Callback<>& ButtonClickedCallback() { return buttonClickedCallback_; }
 
+    static constexpr float PressedScale = 0.92f;
+    static constexpr float PressSeconds = 0.08f;
+
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 protected:
@@ -27,6 +32,7 @@ protected:
 private:
     General::Callback<> buttonClickedCallback_;
     Veltra::Signal<>::SubscriptionId clickSubscription_ = 0;
+    bool pressed_ = false;
 };
 
 }  // namespace Ferrox

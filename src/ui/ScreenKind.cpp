@@ -5,7 +5,7 @@
 
 namespace Ferrox {
 
-namespace {
+namespace ScreenKindNames {
 
 constexpr std::array<std::pair<ScreenKind, std::string_view>, 4> Names{{
     {ScreenKind::MainMenu, "MainMenuScreen"},
@@ -14,16 +14,16 @@ constexpr std::array<std::pair<ScreenKind, std::string_view>, 4> Names{{
     {ScreenKind::Lose, "LoseScreen"},
 }};
 
-}  // namespace
+}  // namespace ScreenKindNames
 
 std::string_view ScreenKindName(ScreenKind kind) {
-    for (const auto& [each, name] : Names)
+    for (const auto& [each, name] : ScreenKindNames::Names)
         if (each == kind) return name;
     return "?";
 }
 
 std::optional<ScreenKind> ScreenKindFromName(std::string_view name) {
-    for (const auto& [kind, each] : Names)
+    for (const auto& [kind, each] : ScreenKindNames::Names)
         if (each == name) return kind;
     return std::nullopt;
 }

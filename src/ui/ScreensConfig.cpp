@@ -10,7 +10,7 @@
 
 namespace Ferrox {
 
-namespace {
+namespace ScreensConfigReading {
 
 using Json = nlohmann::ordered_json;
 
@@ -132,7 +132,7 @@ private:
     const ButtonsResultConfig& rewards_;
 };
 
-}  // namespace
+}  // namespace ScreensConfigReading
 
 const ScreensConfig::ScreenTemplate* ScreensConfig::Find(ScreenKind kind) const {
     for (const ScreenTemplate& screen : screensTemplates)
@@ -147,10 +147,11 @@ std::optional<ScreensConfig> ScreensConfig::FromText(std::string_view text, std:
                                        entry.empty() ? "" : ": ", why));
         return std::nullopt;
     };
+    using ScreensConfigReading::Json;
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("", "the text is no JSON object");
     ScreensConfig config;
-    Reader reader(rewards);
+    ScreensConfigReading::Reader reader(rewards);
     reader.Screens(json, config);
     if (reader.refusal) return fail(reader.refusal->entry, reader.refusal->why);
     return config;

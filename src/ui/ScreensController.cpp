@@ -16,10 +16,10 @@
 
 namespace Ferrox {
 
-namespace {
-
 using General::Mediator::MC;
 using General::Mediator::SetMode;
+
+namespace ScreensControllerParts {
 
 bool Carries(const BaseScreen& screen, ScreenKind kind) {
     switch (kind) {
@@ -35,7 +35,7 @@ bool Carries(const BaseScreen& screen, ScreenKind kind) {
     return false;
 }
 
-}  // namespace
+}  // namespace ScreensControllerParts
 
 void ScreensController::Awake() {
     MC::Instance().Add(this, SetMode::None);
@@ -97,7 +97,7 @@ BaseScreen* ScreensController::Show(ScreenKind kind) {
     if (!object) return nullptr;
     object->SetName(entry->templateName);
     BaseScreen* screen = object->GetComponent<BaseScreen>();
-    if (!screen || !Carries(*screen, kind)) {
+    if (!screen || !ScreensControllerParts::Carries(*screen, kind)) {
         Veltra::Log::Warning(fmt::format("ScreensController: the template \"{}\" carries no {}; nothing is shown.",
                                          entry->templateName, ScreenKindName(kind)));
         Veltra::Object::Destroy(*object);

@@ -30,4 +30,10 @@ SafeAreaInsets ScreenSafeArea::PhoneLandscapeInsets(int screenWidth, int screenH
     return SafeAreaInsets{0.06f * longSide, 0.05f * shortSide, 0.06f * longSide, 0.0f};
 }
 
+SafeAreaInsets ScreenSafeArea::PhonePortraitInsets(int screenWidth, int screenHeight) {
+    const float longSide = static_cast<float>(std::max(screenWidth, screenHeight));
+    const float shortSide = static_cast<float>(std::min(screenWidth, screenHeight));
+    return SafeAreaInsets{0.0f, 0.05f * shortSide, 0.0f, 0.06f * longSide};
+}
+
 }  // namespace Veltra

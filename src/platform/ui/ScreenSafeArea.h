@@ -35,6 +35,8 @@ public:
     // A phone's notch and rounded corners in landscape: a cut-out on the left and a
     // strip along the bottom, in proportion to the screen.
     static SafeAreaInsets PhoneLandscapeInsets(int screenWidth, int screenHeight);
+    // The same phone held upright: the notch across the top, the home bar along the bottom.
+    static SafeAreaInsets PhonePortraitInsets(int screenWidth, int screenHeight);
     // Grows whenever the insets change, for widgets that follow the safe area.
     static std::uint64_t Version() { return version_; }
 
