@@ -34,6 +34,9 @@ public:
         // A result screen comes after a few frames of play, as the level flow's would.
         if (++framesInGame_ < FramesInGame) return;
         done_ = true;
+        // A level is never ended untouched: the first touch has put the tutorial's hint away.
+        bus->HandleCrosshairInputStart();
+        bus->HandleCrosshairInputEnd();
         bus->HandleChangeGameState(target);
     }
 

@@ -171,7 +171,7 @@ void BuildGame(SceneObject& root) {
 RectTransform& Rays(SceneObject& parent) {
     RectTransform& rays = Element(parent, "Rays", {0.5f, 0.62f}, {0.0f, 0.0f}, {10.0f, 10.0f});
     for (int i = 0; i < RayCount / 2; ++i) {
-        RectTransform& bar = Element(rays.GetSceneObject(), "Ray", {0.5f, 0.5f}, {0.0f, 0.0f}, {1600.0f, 56.0f});
+        RectTransform& bar = Element(rays.GetSceneObject(), "Ray", {0.5f, 0.5f}, {0.0f, 0.0f}, {2800.0f, 56.0f});
         bar.SetRotation(180.0f * static_cast<float>(i) / static_cast<float>(RayCount / 2));
         Panel(bar, Glow);
     }
@@ -252,6 +252,8 @@ void BuildWin(SceneObject& root) {
     auto& confetti = Element(*parts.safe, "Confetti", {0.5f, 0.62f}, {0.0f, 0.0f}, {10.0f, 10.0f})
                          .GetSceneObject()
                          .AddComponent<ConfettiAnimation>();
+    // Behind the texts and buttons, in front of the rays only.
+    confetti.GetSceneObject().SetSiblingIndex(parts.screen->raysTransform->GetSceneObject().SiblingIndex() + 1);
     confetti.confettiPartAmount = 90;
     confetti.minImageSize = 12;
     confetti.maxImageSize = 30;

@@ -48,6 +48,9 @@ void ScreensController::Setup() {
     if (eventSystem_.Get() == bus) return;
     eventSystem_ = bus;
     bus->ChangedGameStateCallback().Subscribe(this, &ScreensController::GameStateHandling);
+    // The level flow's phase of the boot loads the first level, whose main menu state comes
+    // before this phase: without this the first launch would open on no screen at all.
+    if (bus->CurrentGameState() != GameState::Initialization) GameStateHandling(bus->CurrentGameState());
 }
 
 void ScreensController::OnDestroy() {

@@ -7,7 +7,8 @@
 // template shows nothing.
 //
 // It registers itself under its own type and as IBootSetup<ScreensController> on creation;
-// the boot's interface phase calls Setup, which starts following the game state.
+// the boot's interface phase calls Setup, which starts following the game state and shows
+// the screen of the state already reached (the first level's main menu comes before it).
 
 #include <string_view>
 

@@ -137,6 +137,15 @@ TEST_F(ScreensTest, InitializationKeepsTheScreenThatIsThere) {
     EXPECT_EQ(screens->CurrentScreen(), menu.Get());
 }
 
+TEST_F(ScreensTest, SetUpAfterTheFirstLevelsMainMenuItShowsThatMenuAtOnce) {
+    auto& late = MainScene().CreateObject("LateScreens").AddComponent<ScreensController>();
+    late.screensConfig = screens->screensConfig;
+    bus->HandleChangeGameState(GameState::MainMenu);
+    EXPECT_EQ(late.CurrentScreen(), nullptr);
+    late.Setup();
+    EXPECT_NE(dynamic_cast<MainMenuScreen*>(late.CurrentScreen()), nullptr);
+}
+
 TEST_F(ScreensTest, AKindWithoutATemplateShowsNothingAfterTheLastScreenIsGone) {
     screens->screensConfig.screensTemplates.resize(1);  // the main menu alone
     const Veltra::Handle<BaseScreen> menu(&Show<MainMenuScreen>(GameState::MainMenu));
