@@ -105,7 +105,7 @@ void AutoplayBot::BeforeFrame(Veltra::Engine& engine) {
     ListenForRewards(*bus);
     const auto* ads = dynamic_cast<const Veltra::AdMediationStandIn*>(&engine.GetAds());
     adShowing_ = ads && ads->IsShowingFullScreen();
-    const ScreenView view = LookAtScreen(*bus);
+    const ScreenView view = LookAtScreen();
     FollowScreen(view);
     switch (view.kind) {
         case Shown::MainMenu:
@@ -126,11 +126,10 @@ void AutoplayBot::BeforeFrame(Veltra::Engine& engine) {
 
 // ---------------------------------------------------------------- the screen shown
 
-AutoplayBot::ScreenView AutoplayBot::LookAtScreen(GameEventSystem& bus) {
+AutoplayBot::ScreenView AutoplayBot::LookAtScreen() const {
     ScreenView view;
     const auto* screens = Lookup<ScreensController>(this);
     const BaseScreen* screen = screens ? screens->CurrentScreen() : nullptr;
-    if (!screens) return WithoutScreens(bus);
     if (!screen) return view;
     const Veltra::ObjectId id = screen->GetSceneObject().Id();
     view.id = (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
@@ -142,6 +141,7 @@ AutoplayBot::ScreenView AutoplayBot::LookAtScreen(GameEventSystem& bus) {
     } else if (const auto* game = dynamic_cast<const GameScreen*>(screen)) {
         view.kind = Shown::Game;
         view.restartButton = ControlOf(game->restartButton.Get());
+        view.weaponPanel = game->weaponViewController.Get();
     } else if (const auto* result = dynamic_cast<const ResultScreen*>(screen)) {
         view.kind = dynamic_cast<const WinScreen*>(screen) ? Shown::Win : Shown::Lose;
         if (const ButtonsResultController* buttons = result->buttonsResultController.Get()) {
@@ -150,23 +150,6 @@ AutoplayBot::ScreenView AutoplayBot::LookAtScreen(GameEventSystem& bus) {
             view.offered = buttons->OfferedType();
         }
     }
-    return view;
-}
-
-// Until the first scene has its screens, the game state stands for them and the bot raises
-// the clicks their buttons would.
-AutoplayBot::ScreenView AutoplayBot::WithoutScreens(GameEventSystem& bus) {
-    ScreenView view;
-    view.clicksRaised = true;
-    const GameState state = bus.CurrentGameState();
-    if (state != lastState_) ++stateChanges_;
-    lastState_ = state;
-    view.id = stateChanges_;
-    view.kind = state == GameState::MainMenu     ? Shown::MainMenu
-                : state == GameState::Game       ? Shown::Game
-                : state == GameState::WinResult  ? Shown::Win
-                : state == GameState::LoseResult ? Shown::Lose
-                                                 : Shown::None;
     return view;
 }
 
@@ -207,8 +190,14 @@ void AutoplayBot::LeaveScreen(Shown left, Shown next) {
         rewardedUpgradeDrawn_ = false;
     }
     if (next != Shown::Game) return;
-    const bool continued = left == Shown::Lose && resultChoice_ != RewardedType::None && current_;
-    if (!continued && current_) ++current_->tries;
+    // A level given up after its last loss may still be played on (a reward continued it).
+    if (!current_) {
+        if (auto* levels = Lookup<LevelsController>(this)) BeginRecord(*levels);
+        if (current_) current_->tries = 1;
+        return;
+    }
+    const bool continued = left == Shown::Lose && resultChoice_ != RewardedType::None;
+    if (!continued) ++current_->tries;
 }
 
 void AutoplayBot::ListenForRewards(GameEventSystem& bus) {
@@ -216,12 +205,6 @@ void AutoplayBot::ListenForRewards(GameEventSystem& bus) {
     rewardsGranted_ = bus.RewardActivatedCallback().SubscribeScoped([this](RewardedType type) {
         if (current_) current_->rewards.push_back(RewardName(type));
     });
-}
-
-void AutoplayBot::RaiseClick(ClickType click) {
-    if (auto* bus = Lookup<GameEventSystem>(this)) bus->HandleClickType(click);
-    tapped_ = true;
-    sinceTap_ = 0.0f;
 }
 
 bool AutoplayBot::Tap(const Veltra::Button* button) {
@@ -243,11 +226,6 @@ void AutoplayBot::InMainMenu(const ScreenView& view, LevelsController& levels) {
     if (tapped_ && sinceTap_ < (pressedPlay_ ? RetapSeconds : ShopTapGapSeconds)) return;
     if (!pressedPlay_ && shopTaps_ < MaxShopTaps && (Shop(view) || TakeRewardedUpgrade(view))) {
         ++shopTaps_;
-        return;
-    }
-    if (view.clicksRaised) {
-        RaiseClick(ClickType::StartLevel);
-        pressedPlay_ = true;
         return;
     }
     for (const Veltra::Button* play : view.playButtons)
@@ -314,7 +292,7 @@ void AutoplayBot::NoteUpgrades() {
         const auto before = upgradeLevels_.find(key);
         if (!current_ || before == upgradeLevels_.end() || level <= before->second) continue;
         current_->bought.push_back(fmt::format("{} {} {}{}", Weapons::NameOf(key.first), Weapons::NameOf(key.second),
-                                               level + 1, lastShopTapByAd_ ? " by ad" : ""));
+                                               level, lastShopTapByAd_ ? " by ad" : ""));
     }
     upgradeLevels_ = std::move(levels);
     mecha_ = player->currentMechaType;
@@ -327,15 +305,6 @@ void AutoplayBot::InResult(const ScreenView& view) {
     if (screenSeconds_ < ResultLookSeconds || adShowing_ || tapper_.Busy()) return;
     if (tapped_ && sinceTap_ < RetapSeconds) return;
     if (!takeReward_) takeReward_ = random_.Value() < RewardChanceAtNoSkill + RewardChancePerSkill * skill_;
-    if (view.clicksRaised) {
-        // The win screen's buttons come once the next level is loaded.
-        const auto* bus = Lookup<GameEventSystem>(this);
-        if (view.kind == Shown::Win && bus && bus->CurrentLevelLoadingState() != LevelLoadingState::Loaded) return;
-        const bool again = view.kind == Shown::Lose && losses_ + 1 < MaxTries;
-        RaiseClick(again ? ClickType::RestartLevel : ClickType::GoToMainMenu);
-        resultChoice_ = RewardedType::None;
-        return;
-    }
     const bool reward = *takeReward_ && view.offered != RewardedType::None;
     if (Tap(reward ? view.rewardButton : view.declineButton))
         resultChoice_ = reward ? view.offered : RewardedType::None;
@@ -390,7 +359,7 @@ void AutoplayBot::InGame(const ScreenView& view, LevelsController& levels) {
         return;
     }
     if (RestartIfStalled(view, levels)) return;
-    if (!weaponChosen_) ChooseWeapon();
+    if (!weaponChosen_) ChooseWeapon(view);
     Aim(levels);
 }
 
@@ -507,8 +476,9 @@ std::optional<Veltra::Vector2> AutoplayBot::ChooseTarget(LevelsController& level
 }
 
 // The widest blast first: the session moves on to the next weapon by itself when one runs dry.
-void AutoplayBot::ChooseWeapon() {
-    auto* panel = Lookup<Weapons::WeaponViewController>(this);
+void AutoplayBot::ChooseWeapon(const ScreenView& view) {
+    const Weapons::WeaponViewController* panel =
+        view.weaponPanel ? view.weaponPanel : Lookup<Weapons::WeaponViewController>(this);
     auto player = Record<PlayerDb>(this);
     if (!panel || !player) return;
     std::optional<WeaponType> widest;

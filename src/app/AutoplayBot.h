@@ -51,6 +51,9 @@ namespace Ferrox {
 class GameEventSystem;
 class LevelsController;
 class UpgradeViewController;
+namespace Weapons {
+class WeaponViewController;
+}
 
 struct AutoplayLevelRecord {
     int level = 0;
@@ -62,8 +65,8 @@ struct AutoplayLevelRecord {
     double destructionShare = 0.0;
     int moneyEarned = 0;
     double simulatedSeconds = 0.0;
-    // Bought in the main menu before the level's tries: "Medium mecha", "Small Minigun 2",
-    // "Small Cannon 3 by ad".
+    // Bought in the main menu before the level's tries, with the upgrade level reached as
+    // the save counts it: "Medium mecha", "Small Minigun 2", "Small Cannon 3 by ad".
     std::vector<std::string> bought;
     // Granted after a watched ad on a result screen: "RewardMultiplierX3", "FillTheClip".
     std::vector<std::string> rewards;
@@ -114,16 +117,14 @@ private:
         std::vector<const Veltra::Button*> playButtons;
         UpgradeViewController* upgradePanel = nullptr;
         const Veltra::Button* restartButton = nullptr;
+        const Weapons::WeaponViewController* weaponPanel = nullptr;
         const Veltra::Button* rewardButton = nullptr;
         const Veltra::Button* declineButton = nullptr;
         RewardedType offered = RewardedType::None;
-        // No screens in the first scene: the bot raises the clicks their buttons would.
-        bool clicksRaised = false;
     };
     using UpgradeLevels = std::map<std::pair<MechaType, WeaponType>, int>;
 
-    ScreenView LookAtScreen(GameEventSystem& bus);
-    ScreenView WithoutScreens(GameEventSystem& bus);
+    ScreenView LookAtScreen() const;
     void FollowScreen(const ScreenView& view);
     void LeaveScreen(Shown left, Shown next);
     void ListenForRewards(GameEventSystem& bus);
@@ -137,11 +138,10 @@ private:
     bool RestartIfStalled(const ScreenView& view, LevelsController& levels);
     void Aim(LevelsController& levels);
     std::optional<Veltra::Vector2> ChooseTarget(LevelsController& levels);
-    void ChooseWeapon();
+    void ChooseWeapon(const ScreenView& view);
     void PressFinger(Veltra::Vector2 at);
     void ReleaseFinger();
     bool Tap(const Veltra::Button* button);
-    void RaiseClick(ClickType click);
     void FinishLevel(const char* result);
     void NoteDestruction();
     void CountShots();
@@ -155,8 +155,6 @@ private:
     bool adShowing_ = false;
 
     std::uint64_t screenId_ = 0;
-    GameState lastState_ = GameState::Initialization;
-    std::uint64_t stateChanges_ = 0;
     Shown shown_ = Shown::None;
     float screenSeconds_ = 0.0f;
     float sinceTap_ = 0.0f;
