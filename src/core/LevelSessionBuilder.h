@@ -1,6 +1,7 @@
 #pragma once
 // Adds a level's session to a built level scene (wall, floor and spawn point already in it):
-//   - the mecha's loader on the spawn point, and the weapon session;
+//   - the mecha's loader on the spawn point, and the weapon session (its weapon panel comes
+//     with each game screen, ui/GameScreen.h);
 //   - the crosshair: the combat module's canvas, whose full-screen touch area steers it;
 //   - a camera in the side view framing the stage's camera targets, and the sun, and the
 //     crosshair over the stage's crosshair point;
