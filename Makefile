@@ -7,13 +7,14 @@ JOBS   ?= $(shell nproc)
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-# The game in a window with the bot playing it; without a display (or when the window does
-# not open: exit code 3) the bot plays three levels headless instead, and says so.
+# The game in a window, for a player, from the main menu; it saves on pause and on close and
+# goes on from there next time. Without a display (or when the window does not open: exit
+# code 3) the bot plays three levels headless instead, and says so.
 play: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target ferrox
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		build/release/ferrox play --bot; status=$$?; \
+		build/release/ferrox play; status=$$?; \
 		[ $$status -eq 3 ] || exit $$status; \
 		echo "make play: no window could be opened; the bot plays three levels without one instead."; \
 	else \

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
+#include "combat/CombatNames.h"
 #include "combat/CrosshairController.h"
 #include "combat/WeaponViewButton.h"
 #include "combat/WeaponViewController.h"
@@ -13,8 +17,10 @@
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 #include "data/db/PlayerDb.h"
+#include "data/db/UpgradeDb.h"
 #include "destruction/Cube.h"
 #include "destruction/DestructionController.h"
+#include "platform/ads/AdMediationStandIn.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -24,6 +30,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
+#include "progression/MechaPurchaseEntityConfig.h"
+#include "progression/UpgradeButton.h"
+#include "progression/UpgradeViewController.h"
+#include "ui/GameScreen.h"
+#include "ui/LoseScreen.h"
+#include "ui/MainMenuScreen.h"
+#include "ui/ScreensController.h"
+#include "ui/WinScreen.h"
 
 namespace Ferrox {
 
@@ -58,76 +72,250 @@ Veltra::Vector2 ScreenCentre() {
     return {static_cast<float>(Veltra::Screen::Width()) * 0.5f, static_cast<float>(Veltra::Screen::Height()) * 0.5f};
 }
 
+const Veltra::Button* ControlOf(const DefaultButton* button) {
+    if (!button) return nullptr;
+    if (const Veltra::Button* control = button->button.Get()) return control;
+    return button->GetComponent<Veltra::Button>();
+}
+
+std::string RewardName(RewardedType type) {
+    switch (type) {
+        case RewardedType::RewardMultiplierX3:
+            return "RewardMultiplierX3";
+        case RewardedType::RewardMultiplierX5:
+            return "RewardMultiplierX5";
+        case RewardedType::FillTheClip:
+            return "FillTheClip";
+        case RewardedType::None:
+            break;
+    }
+    return "None";
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(std::uint64_t seed, float skill)
-    : random_(seed ^ 0x5eedb07ULL), skill_(std::clamp(skill, 0.0f, 1.0f)) {}
+    : tapper_(input_, TapFinger), random_(seed ^ 0x5eedb07ULL), skill_(std::clamp(skill, 0.0f, 1.0f)) {}
 
 void AutoplayBot::BeforeFrame(Veltra::Engine& engine) {
     frameSeconds_ = engine.GetTime().DeltaTime() > 0.0f ? engine.GetTime().DeltaTime() : frameSeconds_;
     auto* bus = Lookup<GameEventSystem>(this);
     auto* levels = Lookup<LevelsController>(this);
     if (!bus || !levels) return;
-    const GameState state = bus->CurrentGameState();
-    if (state != lastState_) {
-        lastState_ = state;
-        stateSeconds_ = 0.0f;
-        clicked_ = false;
-    } else {
-        stateSeconds_ += frameSeconds_;
-    }
-    switch (state) {
-        case GameState::MainMenu:
-            InMainMenu(*bus, *levels);
+    ListenForRewards(*bus);
+    const auto* ads = dynamic_cast<const Veltra::AdMediationStandIn*>(&engine.GetAds());
+    adShowing_ = ads && ads->IsShowingFullScreen();
+    const ScreenView view = LookAtScreen();
+    FollowScreen(view);
+    switch (view.kind) {
+        case Shown::MainMenu:
+            InMainMenu(view, *levels);
             break;
-        case GameState::Game:
-            InGame(engine, *levels);
+        case Shown::Game:
+            InGame(view, *levels);
             break;
-        case GameState::WinResult:
-        case GameState::LoseResult:
-            InResult(*bus, state);
+        case Shown::Win:
+        case Shown::Lose:
+            InResult(view);
             break;
-        case GameState::Initialization:
+        case Shown::None:
+            ReleaseFinger();
             break;
     }
 }
 
-// ---------------------------------------------------------------- main menu and results
+// ---------------------------------------------------------------- the screen shown
 
-void AutoplayBot::InMainMenu(GameEventSystem& bus, LevelsController& levels) {
+AutoplayBot::ScreenView AutoplayBot::LookAtScreen() const {
+    ScreenView view;
+    const auto* screens = Lookup<ScreensController>(this);
+    const BaseScreen* screen = screens ? screens->CurrentScreen() : nullptr;
+    if (!screen) return view;
+    const Veltra::ObjectId id = screen->GetSceneObject().Id();
+    view.id = (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+    if (const auto* menu = dynamic_cast<const MainMenuScreen*>(screen)) {
+        view.kind = Shown::MainMenu;
+        for (const Veltra::Handle<DefaultButton>& play : menu->playButtons)
+            if (const Veltra::Button* control = ControlOf(play.Get())) view.playButtons.push_back(control);
+        view.upgradePanel = menu->upgradeViewController.Get();
+    } else if (const auto* game = dynamic_cast<const GameScreen*>(screen)) {
+        view.kind = Shown::Game;
+        view.restartButton = ControlOf(game->restartButton.Get());
+        view.weaponPanel = game->weaponViewController.Get();
+    } else if (const auto* result = dynamic_cast<const ResultScreen*>(screen)) {
+        view.kind = dynamic_cast<const WinScreen*>(screen) ? Shown::Win : Shown::Lose;
+        if (const ButtonsResultController* buttons = result->buttonsResultController.Get()) {
+            view.rewardButton = ControlOf(buttons->rewardedButton.Get());
+            view.declineButton = ControlOf(buttons->noThanksButton.Get());
+            view.offered = buttons->OfferedType();
+        }
+    }
+    return view;
+}
+
+void AutoplayBot::FollowScreen(const ScreenView& view) {
+    sinceTap_ += frameSeconds_;
+    if (view.id == screenId_) {
+        screenSeconds_ += frameSeconds_;
+        return;
+    }
+    LeaveScreen(shown_, view.kind);
+    screenId_ = view.id;
+    shown_ = view.kind;
+    screenSeconds_ = 0.0f;
+    tapped_ = false;
+    pressedPlay_ = false;
+    takeReward_.reset();
+    if (auto player = Record<PlayerDb>(this)) menuMoney_ = player->moneyAmount.Value();
+    if (shown_ == Shown::Win || shown_ == Shown::Lose) NoteDestruction();
+}
+
+// A level's tries and its end are read from the screens' order: a game screen after a main
+// menu, a restart or a declined lose screen is a new try (a reward taken on a lose screen
+// continues the try); leaving a win screen ends the level, and so does leaving the last
+// lose screen the bot allows itself.
+void AutoplayBot::LeaveScreen(Shown left, Shown next) {
+    if (left == Shown::Win) {
+        FinishLevel("win");
+        return;
+    }
+    if (left == Shown::Lose) {
+        ++losses_;
+        if (losses_ >= MaxTries) FinishLevel("lose");
+    }
+    if (left == Shown::MainMenu) {
+        // What was spent in the menu is not what the level earned.
+        if (auto player = Record<PlayerDb>(this)) moneyAtStart_ -= menuMoney_ - player->moneyAmount.Value();
+        shopTaps_ = 0;
+        rewardedUpgradeDrawn_ = false;
+    }
+    if (next != Shown::Game) return;
+    // A level given up after its last loss may still be played on (a reward continued it).
+    if (!current_) {
+        if (auto* levels = Lookup<LevelsController>(this)) BeginRecord(*levels);
+        if (current_) current_->tries = 1;
+        return;
+    }
+    const bool continued = left == Shown::Lose && resultChoice_ != RewardedType::None;
+    if (!continued) ++current_->tries;
+}
+
+void AutoplayBot::ListenForRewards(GameEventSystem& bus) {
+    if (rewardsGranted_.Active()) return;
+    rewardsGranted_ = bus.RewardActivatedCallback().SubscribeScoped([this](RewardedType type) {
+        if (current_) current_->rewards.push_back(RewardName(type));
+    });
+}
+
+bool AutoplayBot::Tap(const Veltra::Button* button) {
+    if (!tapper_.Tap(button)) return false;
+    tapped_ = true;
+    sinceTap_ = 0.0f;
+    return true;
+}
+
+// ---------------------------------------------------------------- main menu
+
+void AutoplayBot::InMainMenu(const ScreenView& view, LevelsController& levels) {
     ReleaseFinger();
     if (levels.IsSwitchingLevel() || !levels.CurrentLevel()) return;
     reachedMainMenu_ = true;
-    if (clicked_ || stateSeconds_ < MenuLookSeconds) return;
     if (!current_) BeginRecord(levels);
-    clicked_ = true;
-    bus.HandleClickType(ClickType::StartLevel);
+    NoteUpgrades();
+    if (screenSeconds_ < MenuLookSeconds || adShowing_ || tapper_.Busy()) return;
+    if (tapped_ && sinceTap_ < (pressedPlay_ ? RetapSeconds : ShopTapGapSeconds)) return;
+    if (!pressedPlay_ && shopTaps_ < MaxShopTaps && (Shop(view) || TakeRewardedUpgrade(view))) {
+        ++shopTaps_;
+        return;
+    }
+    for (const Veltra::Button* play : view.playButtons)
+        if (Tap(play)) {
+            pressedPlay_ = true;
+            return;
+        }
 }
 
-void AutoplayBot::InResult(GameEventSystem& bus, GameState state) {
-    ReleaseFinger();
-    if (clicked_ || stateSeconds_ < ResultLookSeconds) return;
-    // The win screen's buttons come once the next level is loaded.
-    if (state == GameState::WinResult && bus.CurrentLevelLoadingState() != LevelLoadingState::Loaded) return;
-    clicked_ = true;
-    if (state == GameState::WinResult) {
-        FinishLevel("win");
-        bus.HandleClickType(ClickType::GoToMainMenu);
-    } else if (current_ && current_->tries >= MaxTries) {
-        FinishLevel("lose");
-        bus.HandleClickType(ClickType::GoToMainMenu);
-    } else {
-        bus.HandleClickType(ClickType::RestartLevel);
-        if (current_) ++current_->tries;
+// The next mecha first, when it can be paid for; otherwise the cheapest weapon upgrade.
+bool AutoplayBot::Shop(const ScreenView& view) {
+    if (!view.upgradePanel) return false;
+    const Veltra::Button* choice = nullptr;
+    int cheapest = std::numeric_limits<int>::max();
+    for (const auto& [handle, offer] : view.upgradePanel->Buttons()) {
+        const UpgradeButton* button = handle.Get();
+        if (!button || !offer || button->ButtonType() != UpgradeButtonType::Purchase || !button->CanUpgrade()) continue;
+        const Veltra::Button* control = button->button.Get();
+        if (!ButtonTapper::Tappable(control)) continue;
+        if (dynamic_cast<const Mecha::MechaPurchaseEntityConfig*>(offer)) {
+            choice = control;
+            break;
+        }
+        if (offer->GetPrice() < cheapest) {
+            cheapest = offer->GetPrice();
+            choice = control;
+        }
     }
+    if (!choice || !Tap(choice)) return false;
+    lastShopTapByAd_ = false;
+    return true;
+}
+
+// Once a main menu, a draw decides whether to watch an ad for one of the panel's offers.
+bool AutoplayBot::TakeRewardedUpgrade(const ScreenView& view) {
+    if (!view.upgradePanel || rewardedUpgradeDrawn_) return false;
+    std::vector<const Veltra::Button*> offers;
+    for (const auto& [handle, offer] : view.upgradePanel->Buttons()) {
+        const UpgradeButton* button = handle.Get();
+        if (button && button->ButtonType() == UpgradeButtonType::Rewarded &&
+            ButtonTapper::Tappable(button->button.Get()))
+            offers.push_back(button->button.Get());
+    }
+    if (offers.empty()) return false;
+    rewardedUpgradeDrawn_ = true;
+    if (random_.Value() >= RewardedUpgradeChance) return false;
+    const Veltra::Button* choice = offers[static_cast<std::size_t>(random_.Range(0, static_cast<int>(offers.size())))];
+    if (!Tap(choice)) return false;
+    lastShopTapByAd_ = true;
+    return true;
+}
+
+// What changed on the panel since the last look goes into the level's record.
+void AutoplayBot::NoteUpgrades() {
+    auto player = Record<PlayerDb>(this);
+    auto upgrades = Record<UpgradeDb>(this);
+    if (!player || !upgrades) return;
+    UpgradeLevels levels;
+    for (const auto& [mecha, weapons] : upgrades->allUpgrades)
+        for (const auto& [weapon, level] : weapons) levels[{mecha, weapon}] = level;
+    if (current_ && mecha_ && *mecha_ != player->currentMechaType)
+        current_->bought.push_back(fmt::format("{} mecha", Weapons::NameOf(player->currentMechaType)));
+    for (const auto& [key, level] : levels) {
+        const auto before = upgradeLevels_.find(key);
+        if (!current_ || before == upgradeLevels_.end() || level <= before->second) continue;
+        current_->bought.push_back(fmt::format("{} {} {}{}", Weapons::NameOf(key.first), Weapons::NameOf(key.second),
+                                               level, lastShopTapByAd_ ? " by ad" : ""));
+    }
+    upgradeLevels_ = std::move(levels);
+    mecha_ = player->currentMechaType;
+}
+
+// ---------------------------------------------------------------- results
+
+void AutoplayBot::InResult(const ScreenView& view) {
+    ReleaseFinger();
+    if (screenSeconds_ < ResultLookSeconds || adShowing_ || tapper_.Busy()) return;
+    if (tapped_ && sinceTap_ < RetapSeconds) return;
+    if (!takeReward_) takeReward_ = random_.Value() < RewardChanceAtNoSkill + RewardChancePerSkill * skill_;
+    const bool reward = *takeReward_ && view.offered != RewardedType::None;
+    if (Tap(reward ? view.rewardButton : view.declineButton))
+        resultChoice_ = reward ? view.offered : RewardedType::None;
 }
 
 void AutoplayBot::BeginRecord(LevelsController& levels) {
     AutoplayLevelRecord record;
     if (auto db = Record<LevelsDb>(this)) record.level = db->currentLevel;
     if (Level* level = levels.CurrentLevel()) record.scene = level->GetSceneObject().GetScene().Name();
-    record.tries = 1;
     if (auto player = Record<PlayerDb>(this)) moneyAtStart_ = player->moneyAmount.Value();
+    losses_ = 0;
     current_ = record;
 }
 
@@ -135,23 +323,24 @@ void AutoplayBot::FinishLevel(const char* result) {
     if (!current_) return;
     current_->result = result;
     if (auto player = Record<PlayerDb>(this)) current_->moneyEarned = player->moneyAmount.Value() - moneyAtStart_;
-    if (auto* levels = Lookup<LevelsController>(this)) {
-        if (Level* level = levels->CurrentLevel()) {
-            if (const DestructionController* wall = level->levelObjects.destructionController.Get()) {
-                const std::size_t cubes = wall->AllCubes().size();
-                current_->destructionShare =
-                    cubes > 0 ? static_cast<double>(wall->CurrentDestructionAmount()) / static_cast<double>(cubes)
-                              : 0.0;
-            }
-        }
-    }
     finished_.push_back(*current_);
     current_.reset();
 }
 
+// Read as a result screen comes: once it closes, the level may already be reset.
+void AutoplayBot::NoteDestruction() {
+    auto* levels = Lookup<LevelsController>(this);
+    Level* level = levels ? levels->CurrentLevel() : nullptr;
+    const DestructionController* wall = level ? level->levelObjects.destructionController.Get() : nullptr;
+    if (!wall || !current_) return;
+    const std::size_t cubes = wall->AllCubes().size();
+    current_->destructionShare =
+        cubes > 0 ? static_cast<double>(wall->CurrentDestructionAmount()) / static_cast<double>(cubes) : 0.0;
+}
+
 // ---------------------------------------------------------------- play
 
-void AutoplayBot::InGame(Veltra::Engine& engine, LevelsController& levels) {
+void AutoplayBot::InGame(const ScreenView& view, LevelsController& levels) {
     if (current_) current_->simulatedSeconds += frameSeconds_;
     CountShots();
     // A new mecha (another weapon) fires only from the next touch on, as it would for a player.
@@ -159,12 +348,32 @@ void AutoplayBot::InGame(Veltra::Engine& engine, LevelsController& levels) {
         if (weapon_ && *weapon_ != player->currentWeaponType) ReleaseFinger();
         weapon_ = player->currentWeaponType;
     }
-    if (stateSeconds_ == 0.0f) {
+    if (screenSeconds_ == 0.0f) {
         lastAmmo_.clear();
         target_.reset();
-        ChooseWeapon();
+        weaponChosen_ = false;
+        sinceProgress_ = 0.0f;
     }
-    Aim(engine, levels);
+    if (adShowing_) {
+        ReleaseFinger();
+        return;
+    }
+    if (RestartIfStalled(view, levels)) return;
+    if (!weaponChosen_) ChooseWeapon(view);
+    Aim(levels);
+}
+
+// A player whose shots no longer bring cubes down starts the level again.
+bool AutoplayBot::RestartIfStalled(const ScreenView& view, LevelsController& levels) {
+    Level* level = levels.CurrentLevel();
+    const DestructionController* wall = level ? level->levelObjects.destructionController.Get() : nullptr;
+    const int destroyed = wall ? wall->CurrentDestructionAmount() : 0;
+    if (destroyed != destroyedSeen_) sinceProgress_ = 0.0f;
+    destroyedSeen_ = destroyed;
+    sinceProgress_ += frameSeconds_;
+    if (sinceProgress_ < StallSeconds || (tapped_ && sinceTap_ < RetapSeconds)) return false;
+    ReleaseFinger();
+    return Tap(view.restartButton);
 }
 
 void AutoplayBot::CountShots() {
@@ -177,12 +386,11 @@ void AutoplayBot::CountShots() {
     }
 }
 
-void AutoplayBot::Aim(Veltra::Engine& engine, LevelsController& levels) {
+void AutoplayBot::Aim(LevelsController& levels) {
     Level* level = levels.CurrentLevel();
     Weapons::CrosshairController* crosshair = level ? level->levelObjects.crosshairController.Get() : nullptr;
     Veltra::RectTransform* rect = crosshair ? crosshair->crosshairRect.Get() : nullptr;
     if (!rect) return;
-    (void)engine;
     sinceRetarget_ += frameSeconds_;
     if (!target_ || sinceRetarget_ >= RetargetSeconds) {
         target_ = ChooseTarget(levels);
@@ -268,8 +476,9 @@ std::optional<Veltra::Vector2> AutoplayBot::ChooseTarget(LevelsController& level
 }
 
 // The widest blast first: the session moves on to the next weapon by itself when one runs dry.
-void AutoplayBot::ChooseWeapon() {
-    auto* panel = Lookup<Weapons::WeaponViewController>(this);
+void AutoplayBot::ChooseWeapon(const ScreenView& view) {
+    const Weapons::WeaponViewController* panel =
+        view.weaponPanel ? view.weaponPanel : Lookup<Weapons::WeaponViewController>(this);
     auto player = Record<PlayerDb>(this);
     if (!panel || !player) return;
     std::optional<WeaponType> widest;
@@ -280,13 +489,14 @@ void AutoplayBot::ChooseWeapon() {
             widest = weapon;
         }
     }
-    if (!widest || *widest == player->currentWeaponType) return;
+    if (!widest || *widest == player->currentWeaponType) {
+        weaponChosen_ = true;
+        return;
+    }
     const Weapons::WeaponViewButton* button = panel->ButtonOf(*widest);
-    const auto* rect = button ? button->GetComponent<Veltra::RectTransform>() : nullptr;
-    if (!rect) return;
-    const auto corners = rect->ScreenCorners();
-    const Veltra::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    input_.Tap(centre, TapFinger);
+    const Veltra::Button* control = button ? button->button.Get() : nullptr;
+    // The panel comes with the game screen: until it is laid out, the tap waits.
+    weaponChosen_ = tapper_.Tap(control);
 }
 
 void AutoplayBot::PressFinger(Veltra::Vector2 at) {

@@ -10,10 +10,13 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameBoot.h"
+#include "combat/CombatNames.h"
 #include "core/GameEventSystem.h"
 #include "core/LevelsController.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
+#include "data/db/PlayerDb.h"
+#include "data/db/UpgradeDb.h"
 #include "platform/core/Engine.h"
 
 namespace Ferrox {
@@ -43,12 +46,18 @@ std::string JsonText(const std::string& text) {
     return quoted + "\"";
 }
 
+std::string JsonList(const std::vector<std::string>& texts) {
+    std::string list = "[";
+    for (const std::string& text : texts) list += (list.size() > 1 ? "," : "") + JsonText(text);
+    return list + "]";
+}
+
 void PrintLevel(const AutoplayLevelRecord& record) {
     fmt::print(
         "{{\"level\":{},\"scene\":{},\"result\":\"{}\",\"tries\":{},\"shots\":{},\"destruction\":{:.4f},"
-        "\"money\":{},\"simSeconds\":{:.2f}}}\n",
+        "\"money\":{},\"simSeconds\":{:.2f},\"bought\":{},\"rewards\":{}}}\n",
         record.level, JsonText(record.scene), record.result, record.tries, record.shots, record.destructionShare,
-        record.moneyEarned, record.simulatedSeconds);
+        record.moneyEarned, record.simulatedSeconds, JsonList(record.bought), JsonList(record.rewards));
     std::fflush(stdout);
 }
 
@@ -58,6 +67,38 @@ struct Totals {
     int money = 0;
     double simulatedSeconds = 0.0;
 };
+
+// The upgrade levels of every mecha's weapons, as the save holds them:
+// {"Small":{"Minigun":1,"Cannon":0,"Rocket":0},...}.
+std::string UpgradeLevelsJson(const UpgradeDb* upgrades) {
+    std::string json = "{";
+    if (upgrades)
+        for (const auto& [mecha, weapons] : upgrades->allUpgrades) {
+            std::string levels;
+            for (const auto& [weapon, level] : weapons)
+                levels += fmt::format("{}\"{}\":{}", levels.empty() ? "" : ",", Weapons::NameOf(weapon), level);
+            json += fmt::format("{}\"{}\":{{{}}}", json.size() > 1 ? "," : "", Weapons::NameOf(mecha), levels);
+        }
+    return json + "}";
+}
+
+// What the player has at the end: the level reached, the money, the mecha and its upgrades.
+void PrintSummary(const void* caller, std::size_t levels, const Totals& totals) {
+    using General::Mediator::MC;
+    const auto* owner = static_cast<const AutoplayCommand*>(caller);
+    std::shared_ptr<LevelsDb> levelsDb;
+    std::shared_ptr<PlayerDb> playerDb;
+    std::shared_ptr<UpgradeDb> upgradeDb;
+    MC::Instance().GetSingleComponent(owner, levelsDb, false);
+    MC::Instance().GetSingleComponent(owner, playerDb, false);
+    MC::Instance().GetSingleComponent(owner, upgradeDb, false);
+    fmt::print(
+        "{{\"summary\":true,\"levels\":{},\"wins\":{},\"losses\":{},\"earned\":{},\"simSeconds\":{:.2f},"
+        "\"currentLevel\":{},\"money\":{},\"mecha\":\"{}\",\"upgrades\":{}}}\n",
+        levels, totals.wins, totals.losses, totals.money, totals.simulatedSeconds,
+        levelsDb ? levelsDb->currentLevel : 0, playerDb ? playerDb->moneyAmount.Value() : 0,
+        Weapons::NameOf(playerDb ? playerDb->currentMechaType : MechaType::Small), UpgradeLevelsJson(upgradeDb.get()));
+}
 
 }  // namespace
 
@@ -135,14 +176,7 @@ int AutoplayCommand::Run(const AppOptions& options) const {
     }
     engine.SendApplicationPause(true);
 
-    int currentLevel = 0;
-    std::shared_ptr<LevelsDb> levelsDb;
-    if (General::Mediator::MC::Instance().GetSingleComponent(&bot, levelsDb, false) && levelsDb)
-        currentLevel = levelsDb->currentLevel;
-    fmt::print(
-        "{{\"summary\":true,\"levels\":{},\"wins\":{},\"losses\":{},\"money\":{},\"simSeconds\":{:.2f},"
-        "\"currentLevel\":{}}}\n",
-        printed, totals.wins, totals.losses, totals.money, totals.simulatedSeconds, currentLevel);
+    PrintSummary(this, printed, totals);
     if (report_) {
         const double wallMs = MillisecondsSince(start);
         const double simulated = static_cast<double>(frames) * FrameSeconds;

@@ -9,10 +9,14 @@
 // MaxTries times. After each level the game is sent to the background and back, so it
 // saves as on a phone, and once more at the end.
 //
-// stdout: one JSON line per level, then a summary line:
+// stdout: one JSON line per level (money: what the level earned, with any reward; bought:
+// what the bot bought in the main menu before it; rewards: what its ads granted), then a
+// summary line (earned: the levels' money together; money, mecha and upgrades: what the
+// player has at the end, as the save holds it):
 //   {"level":0,"scene":"Heart","result":"win","tries":1,"shots":84,"destruction":0.9123,
-//    "money":0,"simSeconds":12.35}
-//   {"summary":true,"levels":3,"wins":3,"losses":0,"money":0,"simSeconds":40.12,"currentLevel":3}
+//    "money":40,"simSeconds":12.35,"bought":[],"rewards":["RewardMultiplierX3"]}
+//   {"summary":true,"levels":3,"wins":3,"losses":0,"earned":310,"simSeconds":40.12,
+//    "currentLevel":3,"money":150,"mecha":"Small","upgrades":{"Small":{"Minigun":1,...},...}}
 // The same seed and save print the same bytes on any machine: wall-clock figures go to
 // stderr only, with the progress lines ("level 0 Heart: win in 1 try, 12.4 s simulated,
 // 310 ms"). --report adds the benchmark's figures on stderr: simulated seconds per

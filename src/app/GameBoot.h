@@ -15,9 +15,9 @@ public:
 
     // False, with the reason in the log, when the first scene cannot be loaded.
     static bool Start(Veltra::Engine& engine);
-    // For the bot's runs: the connection counts as there (the ping always answers) unless the
-    // settings force an outcome, so a run plays the same on a machine with no network, where
-    // the no-internet overlay would otherwise take every finger.
+    // For the desktop's runs, the bot's and a player's: the connection counts as there (the
+    // ping always answers) unless the settings force an outcome, so a run plays the same on a
+    // machine with no network, where the no-internet overlay would otherwise take every finger.
     static void AssumeOnline(Veltra::Engine& engine);
 };
 

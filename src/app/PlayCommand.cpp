@@ -13,12 +13,8 @@
 
 namespace Ferrox {
 
-namespace {
-constexpr int WrongArguments = 2;
-}
-
 PlayCommand::PlayCommand(CLI::App& app) {
-    play_ = app.add_subcommand("play", "The game in a window (for now with --bot: the bot plays, you watch)");
+    play_ = app.add_subcommand("play", "The game in a window, from the main menu (--bot: the bot plays, you watch)");
     play_->fallthrough();
     play_->add_flag("--bot", bot_, "Let the bot play");
     play_->add_option("--skill", skill_, "How well the bot aims and how fast it drags, 0 to 1")
@@ -48,12 +44,6 @@ void PlayCommand::UseAds(Veltra::Engine& engine) const {
 }
 
 int PlayCommand::Run(const AppOptions& options) const {
-    if (!bot_) {
-        fmt::print(stderr,
-                   "ferrox play: the game's screens are not built yet, so a player cannot start a level; "
-                   "run ferrox play --bot to watch the bot play.\n");
-        return WrongArguments;
-    }
     Veltra::Screen::Reset();
     Veltra::Screen::SetSize(width_, height_);
     Veltra::Engine engine(options.ToEngineOptions());
@@ -70,8 +60,10 @@ int PlayCommand::Run(const AppOptions& options) const {
     run.window.height = height_;
     run.frames = frames_ == 0 && !screenshot_.empty() ? DefaultScreenshotFrames : frames_;
     run.screenshot = screenshot_;
-    run.input = &bot.Input();
-    run.beforeFrame = [&bot, &engine] { bot.BeforeFrame(engine); };
+    if (bot_) {
+        run.input = &bot.Input();
+        run.beforeFrame = [&bot, &engine] { bot.BeforeFrame(engine); };
+    }
     const Veltra::WindowedRunResult result = Veltra::WindowedRunner::Run(engine, run);
     if (!result.error.empty()) fmt::print(stderr, "ferrox play: {}\n", result.error);
     if (!result.opened) return NoWindowExitCode;

@@ -1,20 +1,21 @@
 #pragma once
-// `ferrox play --bot`: the game in a window, played by the bot (AutoplayBot), for a
-// player to watch. The game's screens come later; until then the bot takes the menu and
-// result clicks a player would, and plays each level through the same touches.
+// `ferrox play`: the game in a window, from the main menu, played with the mouse or a
+// touch screen; with --bot the bot (AutoplayBot) plays it through the same screens and
+// touches, for a player to watch.
 //
-//   ferrox play --bot                         until the window is closed
-//   ferrox play --bot --frames N              N frames, then exits (smoke tests)
-//   ferrox play --bot --screenshot FILE.png   writes the last of --frames N (default 600) frames
+//   ferrox play [--bot]                         until the window is closed
+//   ferrox play [--bot] --frames N              N frames, then exits (smoke tests)
+//   ferrox play [--bot] --screenshot FILE.png   writes the last of --frames N (default 600) frames
 //
 // The ad stand-in behaves as the settings say, or as these flags say for this run:
 //   --ads-fill RATE (0 to 1)  --ads-fail-load  --ads-fail-show  --ads-init succeed|fail|never
 //
-// The game saves when the window goes to the background and when it closes, as on a phone.
-// --seed and --data-dir work as for every command; --skill as for autoplay.
+// The game saves when the window goes to the background (minimised, or the focus lost) and
+// when it closes, as on a phone, in the data folder's save; the next launch goes on from
+// there. --seed and --data-dir work as for every command; --skill as for autoplay.
 //
-// Exit codes: 0 done; 1 the game could not start, or the screenshot could not be written;
-// 2 wrong arguments (play without --bot); 3 no window could be opened.
+// Exit codes: 0 done (the window closed, or the frames ran); 1 the game could not start, or
+// the screenshot could not be written; 2 wrong arguments; 3 no window could be opened.
 
 #include <cstdint>
 #include <optional>

@@ -50,11 +50,19 @@ expect_exit() {  # expect_exit NAME CODE COMMAND...
 expect_exit "a skill above 1"          2 "$ferrox" autoplay --skill 2
 expect_exit "an unknown speed"         2 "$ferrox" autoplay --speed slow
 expect_exit "no levels"                2 "$ferrox" autoplay --levels 0
-expect_exit "play without the bot"     2 "$ferrox" play --data-dir "$work/play"
-grep -q 'play --bot' "$work/stderr" || fail "play without --bot does not name the way that works"
+expect_exit "play, no display"         3 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$ferrox" play --frames 2 --data-dir "$work/play"
 expect_exit "an unknown ad start"      2 "$ferrox" play --bot --ads-init maybe
 expect_exit "an ad fill above 1"       2 "$ferrox" play --bot --ads-fill 1.5
 expect_exit "play --bot, no display"   3 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$ferrox" play --bot --frames 2 --data-dir "$work/play"
+
+# The player's game in a window (a virtual one): it opens on the main menu, and closing it
+# saves, so the save file is there afterwards.
+if command -v xvfb-run >/dev/null 2>&1; then
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 1280x720x24" \
+        "$ferrox" play --frames 30 --data-dir "$work/window" >/dev/null 2>"$work/window.err" ||
+        fail "play in a window exited with $? ($(tail -n 3 "$work/window.err"))"
+    [ -s "$work/window/veltraconfig.slsy" ] || fail "closing the window left no save in $work/window"
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures autoplay check(s) failed"
