@@ -292,6 +292,8 @@ void GlRenderer::Render(int width, int height) {
     const bool shadowMapStale =
         !shadowMapValid_ || builder_.OpaqueChanged() ||
         std::memcmp(shadowMapLight_.m, lightViewProjection.m, sizeof lightViewProjection.m) != 0;
+    // What moved while shadows were off was not followed: the map is drawn anew when they are back.
+    if (!shadows) shadowMapValid_ = false;
     if (shadows && shadowMapStale) {
         DrawShadowMap(lightViewProjection, lighting.direction);
         shadowMapValid_ = true;
