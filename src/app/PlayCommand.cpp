@@ -4,6 +4,7 @@
 
 #include <memory>
 #include "app/AutoplayBot.h"
+#include "app/ExitCode.h"
 #include "app/GameBoot.h"
 
 #include "platform/ads/AdMediationStandIn.h"
@@ -12,10 +13,6 @@
 #include "platform/window/WindowedRunner.h"
 
 namespace Ferrox {
-
-namespace {
-constexpr int WrongArguments = 2;
-}
 
 PlayCommand::PlayCommand(CLI::App& app) {
     play_ = app.add_subcommand("play", "The game in a window (for now with --bot: the bot plays, you watch)");
@@ -52,7 +49,7 @@ int PlayCommand::Run(const AppOptions& options) const {
         fmt::print(stderr,
                    "ferrox play: the game's screens are not built yet, so a player cannot start a level; "
                    "run ferrox play --bot to watch the bot play.\n");
-        return WrongArguments;
+        return ExitCode::WrongArguments;
     }
     Veltra::Screen::Reset();
     Veltra::Screen::SetSize(width_, height_);
@@ -62,7 +59,7 @@ int PlayCommand::Run(const AppOptions& options) const {
     UseAds(engine);
     if (!GameBoot::Start(engine)) {
         fmt::print(stderr, "ferrox play: the game could not start (see the lines above).\n");
-        return 1;
+        return ExitCode::Unusable;
     }
     Veltra::WindowedRunOptions run;
     run.window.title = "Ferrox";
@@ -74,12 +71,12 @@ int PlayCommand::Run(const AppOptions& options) const {
     run.beforeFrame = [&bot, &engine] { bot.BeforeFrame(engine); };
     const Veltra::WindowedRunResult result = Veltra::WindowedRunner::Run(engine, run);
     if (!result.error.empty()) fmt::print(stderr, "ferrox play: {}\n", result.error);
-    if (!result.opened) return NoWindowExitCode;
-    if (!result.error.empty()) return 1;
+    if (!result.opened) return ExitCode::NoDisplay;
+    if (!result.error.empty()) return ExitCode::Unusable;
     for (const AutoplayLevelRecord& record : bot.Finished())
         fmt::print("level {} {}: {} in {} tries\n", record.level, record.scene, record.result, record.tries);
     if (result.screenshotWritten) fmt::print("ferrox play: wrote {} ({} frames)\n", screenshot_, result.frames);
-    return 0;
+    return ExitCode::Done;
 }
 
 }  // namespace Ferrox
