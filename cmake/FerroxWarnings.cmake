@@ -3,6 +3,13 @@ add_library(ferrox_options INTERFACE)
 target_compile_options(ferrox_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
     $<$<BOOL:${FERROX_WERROR}>:-Werror>)
+# LLVM's linker where it is installed (scripts/setup installs it): a sanitized debug binary
+# links in about half the processor time of the default one, and the suite links a dozen.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld FERROX_HAS_LLD)
+if(FERROX_HAS_LLD)
+    target_link_options(ferrox_options INTERFACE -fuse-ld=lld)
+endif()
 if(FERROX_SANITIZE)
     target_compile_options(ferrox_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
@@ -58,7 +65,22 @@ function(ferrox_library name)
     ferrox_unity_build(${name} ${FERROX_UNITY_BATCH_SIZE})
 endfunction()
 
+# The headers every test file uses, precompiled once for the whole suite: the first test
+# binary compiles them, every other one reuses that (all test binaries share their flags).
+# About an eighth less compiling than parsing them per batch, and no extra cost per binary.
+function(ferrox_test_headers target)
+    get_property(owner GLOBAL PROPERTY FERROX_TEST_HEADERS_OWNER)
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <functional> <memory>
+                                  <string> <vector>)
+        set_property(GLOBAL PROPERTY FERROX_TEST_HEADERS_OWNER ${target})
+    endif()
+endfunction()
+
 # A test binary made of every .cpp below the given folders of tests/, run by ctest in shards.
+# A file added to one of the folders is picked up by the next build.
 function(ferrox_tests name dirs)
     set(sources "")
     foreach(dir IN LISTS dirs)
@@ -71,13 +93,14 @@ function(ferrox_tests name dirs)
     add_executable(${name} ${sources})
     ferrox_unity_build(${name} ${FERROX_UNITY_BATCH_SIZE})
     target_link_libraries(${name} PRIVATE ferrox_test_support ${ARGN} GTest::gmock GTest::gtest_main)
-    # GoogleMock, GoogleTest and the common standard headers, parsed once per binary
-    # instead of once per test file: about an eighth less compiling for the suite.
-    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <functional> <memory> <string>
-                              <vector>)
-    # A few shards per binary rather than a process per case: starting a sanitized
-    # process costs more than most cases, and CI may have only two cores.
-    set(shards 4)
+    ferrox_test_headers(${name})
+    # A shard per eight files, at most four: starting a sanitized process costs more than
+    # most cases, and CI may have only two cores, so a process per case would be slower.
+    list(LENGTH sources count)
+    math(EXPR shards "(${count} + 7) / 8")
+    if(shards GREATER 4)
+        set(shards 4)
+    endif()
     math(EXPR last "${shards} - 1")
     foreach(index RANGE ${last})
         add_test(NAME ${name}.${index} COMMAND ${name} --gtest_brief=1)

@@ -34,7 +34,7 @@ public:
     }
 };
 
-void Build(Veltra::Scene& scene, bool rewarded) {
+void BuildAdsView(Veltra::Scene& scene, bool rewarded) {
     UiGallery::Build(scene);
     std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load();
     Veltra::SceneObject& ads = scene.CreateObject("Advertisement");
@@ -52,8 +52,8 @@ void Build(Veltra::Scene& scene, bool rewarded) {
 }  // namespace
 
 void AdsView::Register(Veltra::SceneManager& scenes) {
-    scenes.Register(InterstitialScene, [](Veltra::Scene& scene) { Build(scene, false); });
-    scenes.Register(RewardedScene, [](Veltra::Scene& scene) { Build(scene, true); });
+    scenes.Register(InterstitialScene, [](Veltra::Scene& scene) { BuildAdsView(scene, false); });
+    scenes.Register(RewardedScene, [](Veltra::Scene& scene) { BuildAdsView(scene, true); });
 }
 
 }  // namespace Ferrox

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "app/AutoplayBot.h"
+#include "app/ExitCode.h"
 #include "app/GameBoot.h"
 #include "combat/CombatNames.h"
 #include "core/GameEventSystem.h"
@@ -128,7 +129,7 @@ int AutoplayCommand::Run(const AppOptions& options) const {
     GameBoot::AssumeOnline(engine);
     if (!GameBoot::Start(engine)) {
         fmt::print(stderr, "ferrox autoplay: the game could not start (see the lines above).\n");
-        return 1;
+        return ExitCode::Unusable;
     }
 
     const bool realTime = speed_ == "real";
@@ -170,7 +171,7 @@ int AutoplayCommand::Run(const AppOptions& options) const {
         if (stuckSeconds > StuckSimulatedSeconds) {
             fmt::print(stderr, "ferrox autoplay: no level finished in {:.0f} simulated seconds; the bot is stuck.\n",
                        StuckSimulatedSeconds);
-            return 1;
+            return ExitCode::Unusable;
         }
         if (realTime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(FrameSeconds));
     }
@@ -185,7 +186,7 @@ int AutoplayCommand::Run(const AppOptions& options) const {
                    "main menu after {:.1f} ms; peak memory {:.1f} MB\n",
                    simulated / (wallMs / 1000.0), frames, simulated, wallMs, firstMenuMs, PeakMemoryMegabytes());
     }
-    return 0;
+    return ExitCode::Done;
 }
 
 }  // namespace Ferrox

@@ -15,7 +15,7 @@
 namespace Ferrox {
 namespace {
 
-void Build(Veltra::Scene& scene) {
+void BuildDebugMenuView(Veltra::Scene& scene) {
     UiGallery::Build(scene);
     Veltra::Engine::Current().GetDebugMenu().SetAvailable(true);
     General::DM& menu = scene.CreateObject("DM").AddComponent<General::DM>();
@@ -41,6 +41,6 @@ void Build(Veltra::Scene& scene) {
 
 }  // namespace
 
-void DebugMenuView::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, Build); }
+void DebugMenuView::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, BuildDebugMenuView); }
 
 }  // namespace Ferrox

@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include "app/ExitCode.h"
 #include "platform/analytics/AnalyticsEventReader.h"
 #include "platform/analytics/CorvaneStandIn.h"
 #include "platform/analytics/TallymarkStandIn.h"
@@ -18,8 +19,6 @@ namespace Ferrox {
 
 namespace {
 
-constexpr int Done = 0;
-constexpr int Unusable = 1;
 constexpr auto FollowPoll = std::chrono::milliseconds(200);
 
 using Veltra::AnalyticsEventReader;
@@ -94,7 +93,7 @@ int EventsCommand::Run(const AppOptions& options) const {
         fmt::print(stderr, "ferrox: no analytics events are recorded in '{}' yet.\n", folder.string());
     if (!follow_) {
         const bool damaged = readers[0].DamagedCount() > 0 || readers[1].DamagedCount() > 0;
-        return readable && !damaged ? Done : Unusable;
+        return readable && !damaged ? ExitCode::Done : ExitCode::Unusable;
     }
     Follow(readers);
 }

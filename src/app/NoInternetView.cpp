@@ -10,7 +10,7 @@
 namespace Ferrox {
 namespace {
 
-void Build(Veltra::Scene& scene) {
+void BuildNoInternetView(Veltra::Scene& scene) {
     UiGallery::Build(scene);
     Veltra::Canvas& overlay = NoInternetOverlay::Build(scene);
     auto& checker = scene.CreateObject("InternetConnectionChecker").AddComponent<InternetConnectionChecker>();
@@ -21,6 +21,6 @@ void Build(Veltra::Scene& scene) {
 
 }  // namespace
 
-void NoInternetView::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, Build); }
+void NoInternetView::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, BuildNoInternetView); }
 
 }  // namespace Ferrox

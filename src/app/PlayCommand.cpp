@@ -4,6 +4,7 @@
 
 #include <memory>
 #include "app/AutoplayBot.h"
+#include "app/ExitCode.h"
 #include "app/GameBoot.h"
 
 #include "platform/ads/AdMediationStandIn.h"
@@ -52,7 +53,7 @@ int PlayCommand::Run(const AppOptions& options) const {
     UseAds(engine);
     if (!GameBoot::Start(engine)) {
         fmt::print(stderr, "ferrox play: the game could not start (see the lines above).\n");
-        return 1;
+        return ExitCode::Unusable;
     }
     Veltra::WindowedRunOptions run;
     run.window.title = "Ferrox";
@@ -66,12 +67,12 @@ int PlayCommand::Run(const AppOptions& options) const {
     }
     const Veltra::WindowedRunResult result = Veltra::WindowedRunner::Run(engine, run);
     if (!result.error.empty()) fmt::print(stderr, "ferrox play: {}\n", result.error);
-    if (!result.opened) return NoWindowExitCode;
-    if (!result.error.empty()) return 1;
+    if (!result.opened) return ExitCode::NoDisplay;
+    if (!result.error.empty()) return ExitCode::Unusable;
     for (const AutoplayLevelRecord& record : bot.Finished())
         fmt::print("level {} {}: {} in {} tries\n", record.level, record.scene, record.result, record.tries);
     if (result.screenshotWritten) fmt::print("ferrox play: wrote {} ({} frames)\n", screenshot_, result.frames);
-    return 0;
+    return ExitCode::Done;
 }
 
 }  // namespace Ferrox

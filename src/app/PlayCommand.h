@@ -33,7 +33,6 @@ namespace Ferrox {
 
 class PlayCommand {
 public:
-    static constexpr int NoWindowExitCode = 3;
     static constexpr std::int64_t DefaultScreenshotFrames = 600;
 
     explicit PlayCommand(CLI::App& app);

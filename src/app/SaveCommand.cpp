@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ExitCode.h"
 #include "data/db/ProjectData.h"
 #include "data/saveload/BinaryEncryption.h"
 #include "data/saveload/JsonSerializer.h"
@@ -22,16 +23,13 @@ namespace {
 
 using General::SaveLoad::JsonSerializer;
 
-constexpr int Done = 0;
-constexpr int Unusable = 1;
-
 std::filesystem::path SaveFilePath(const AppOptions& options) {
     return options.ResolvedDataDir() / ProjectData::FileName;
 }
 
 int Refuse(const std::string& message) {
     fmt::print(stderr, "ferrox: {}\n", message);
-    return Unusable;
+    return ExitCode::Unusable;
 }
 
 // The text of a file given on the command line, at most the size a save may have.
@@ -81,7 +79,7 @@ int SaveCommand::Run(const AppOptions& options) const {
 
 int SaveCommand::RunPath(const AppOptions& options) const {
     fmt::print("{}\n", SaveFilePath(options).string());
-    return Done;
+    return ExitCode::Done;
 }
 
 int SaveCommand::RunShow(const AppOptions& options) const {
@@ -104,12 +102,12 @@ int SaveCommand::RunShow(const AppOptions& options) const {
         }
     }
     fmt::print("{}\n", JsonSerializer::Write(data).dump(2));
-    return Done;
+    return ExitCode::Done;
 }
 
 int SaveCommand::RunDecode() const {
     const std::optional<std::string> text = ReadInput(decodeFile_);
-    if (!text) return Unusable;
+    if (!text) return ExitCode::Unusable;
     std::string json;
     std::string reason;
     if (!General::SaveLoad::BinaryEncryption().Decode(*text, json, reason)) {
@@ -121,12 +119,12 @@ int SaveCommand::RunDecode() const {
     if (!ReadState(json, data, error)) {
         return Refuse("'" + decodeFile_ + "' decodes, but the game cannot load what it holds: " + error);
     }
-    return Done;
+    return ExitCode::Done;
 }
 
 int SaveCommand::RunEncode() const {
     const std::optional<std::string> json = ReadInput(encodeInput_);
-    if (!json) return Unusable;
+    if (!json) return ExitCode::Unusable;
     ProjectData data;
     std::string error;
     if (!ReadState(*json, data, error)) {
@@ -141,7 +139,7 @@ int SaveCommand::RunEncode() const {
     if (!Veltra::Storage::WriteAllText(encodeOutput_, encoded)) {
         return Refuse("could not write '" + encodeOutput_ + "' (see the error above).");
     }
-    return Done;
+    return ExitCode::Done;
 }
 
 }  // namespace Ferrox

@@ -37,7 +37,7 @@ public:
     }
 };
 
-void Build(Veltra::Scene& scene) {
+void BuildUpgradePanelView(Veltra::Scene& scene) {
     auto& records = scene.CreateObject("Records").AddComponent<UpgradePanelRecords>();
     records.playerDb->moneyAmount.SetValue(120);
     records.upgradeDb->allUpgrades.Set(MechaType::Small,
@@ -60,6 +60,6 @@ void Build(Veltra::Scene& scene) {
 
 }  // namespace
 
-void UpgradePanelView::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, Build); }
+void UpgradePanelView::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, BuildUpgradePanelView); }
 
 }  // namespace Ferrox

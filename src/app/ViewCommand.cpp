@@ -23,6 +23,7 @@
 
 #include "app/AdsView.h"
 #include "app/DebugMenuView.h"
+#include "app/ExitCode.h"
 #include "app/FiringRange.h"
 #include "app/MechaShowroom.h"
 #include "app/NoInternetView.h"
@@ -216,7 +217,7 @@ int ViewCommand::Run(const AppOptions& options) const {
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
     RegisterScenes(engine);
-    if (!LoadLevel(engine)) return 1;
+    if (!LoadLevel(engine)) return ExitCode::Unusable;
     Veltra::Screen::Reset();
     Veltra::Screen::SetSize(width_, height_);
     Veltra::ScriptedInput script;
@@ -224,10 +225,10 @@ int ViewCommand::Run(const AppOptions& options) const {
         std::string error;
         if (!PointerScript::Load(script_, script, error)) {
             fmt::print(stderr, "ferrox view: the script '{}' cannot be used: {}.\n", script_, error);
-            return 1;
+            return ExitCode::Unusable;
         }
     }
-    if (IsFiringRange() && !BuildFiringRange(engine)) return 1;
+    if (IsFiringRange() && !BuildFiringRange(engine)) return ExitCode::Unusable;
     Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
     Veltra::ScreenSafeArea::Reset();
     if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(NotchInsets());
@@ -309,11 +310,11 @@ Veltra::WindowedRunOptions ViewCommand::RunOptions() const {
 
 int ViewCommand::Report(const Veltra::WindowedRunResult& result) const {
     if (!result.error.empty()) fmt::print(stderr, "ferrox view: {}\n", result.error);
-    if (!result.opened) return NoWindowExitCode;
-    if (!result.error.empty()) return 1;
+    if (!result.opened) return ExitCode::NoDisplay;
+    if (!result.error.empty()) return ExitCode::Unusable;
     if (bench_) PrintBench(level_, result);
     if (result.screenshotWritten) fmt::print("ferrox view: wrote {} ({} frames)\n", screenshot_, result.frames);
-    return 0;
+    return ExitCode::Done;
 }
 
 }  // namespace Ferrox

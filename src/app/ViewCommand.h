@@ -48,8 +48,6 @@ namespace Ferrox {
 
 class ViewCommand {
 public:
-    static constexpr int NoWindowExitCode = 3;
-
     // Adds "view" to app; the object must outlive the parse.
     explicit ViewCommand(CLI::App& app);
     ViewCommand(const ViewCommand&) = delete;

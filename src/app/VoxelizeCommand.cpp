@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/ExitCode.h"
 #include "destruction/LevelWallSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -30,10 +31,10 @@ VoxelizeCommand::VoxelizeCommand(CLI::App& app)
 
 int VoxelizeCommand::Run(const AppOptions& options) const {
     std::vector<Veltra::Color> colors;
-    if (!CheckedOptions(colors)) return BadOption;
+    if (!CheckedOptions(colors)) return ExitCode::WrongArguments;
     std::string reason;
     std::optional<Veltra::Texture2D> image = Veltra::Texture2D::LoadPng(image_, &reason);
-    if (!image) return Refuse(UnusableImage, reason + " Nothing was built.");
+    if (!image) return Refuse(ExitCode::Unusable, reason + " Nothing was built.");
 
     Veltra::Engine engine(options.ToEngineOptions());
     Veltra::World& world = engine.GetWorld();
@@ -42,10 +43,10 @@ int VoxelizeCommand::Run(const AppOptions& options) const {
     voxelizer.imageToTrasform = std::make_shared<const Veltra::Texture2D>(std::move(*image));
     Configure(voxelizer, std::move(colors));
     if (std::optional<std::string> refusal = voxelizer.Rules().RefuseTooLarge(*voxelizer.imageToTrasform))
-        return Refuse(UnusableImage, *refusal + ". Nothing was built.");
+        return Refuse(ExitCode::Unusable, *refusal + ". Nothing was built.");
     const VoxelReport report = VoxelReport::Build(voxelizer);
     fmt::print("{}", json_ ? report.ToJson() + "\n" : report.ToText());
-    return Done;
+    return ExitCode::Done;
 }
 
 int VoxelizeCommand::Refuse(int code, const std::string& message) {
@@ -55,13 +56,14 @@ int VoxelizeCommand::Refuse(int code, const std::string& message) {
 
 bool VoxelizeCommand::CheckedOptions(std::vector<Veltra::Color>& colors) const {
     if (alphaThreshold_ < 0 || alphaThreshold_ > 255) {
-        Refuse(BadOption, fmt::format("--alpha-threshold must be from 0 to 255, not {}.", alphaThreshold_));
+        Refuse(ExitCode::WrongArguments,
+               fmt::format("--alpha-threshold must be from 0 to 255, not {}.", alphaThreshold_));
         return false;
     }
     for (const std::string& text : excludeColors_) {
         const std::optional<Veltra::Color> color = LevelWallSettings::ParseColor(text);
         if (!color) {
-            Refuse(BadOption,
+            Refuse(ExitCode::WrongArguments,
                    fmt::format("--exclude-color '{}' is not a colour; write it as RRGGBB, e.g. FF0000.", text));
             return false;
         }

@@ -31,10 +31,6 @@ class Voxelizer;
 
 class VoxelizeCommand {
 public:
-    static constexpr int Done = 0;
-    static constexpr int UnusableImage = 1;
-    static constexpr int BadOption = 2;
-
     // Adds "voxelize" to app; the object must outlive the parse.
     explicit VoxelizeCommand(CLI::App& app);
     VoxelizeCommand(const VoxelizeCommand&) = delete;

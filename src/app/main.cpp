@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoplayCommand.h"
 #include "app/EventsCommand.h"
+#include "app/ExitCode.h"
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ViewCommand.h"
@@ -19,9 +20,6 @@
 #include "platform/system/Storage.h"
 
 namespace {
-
-// The exit code of a command line that is not one ferrox understands.
-constexpr int WrongArguments = 2;
 
 int RunInfo(const Ferrox::AppOptions& options) {
     Veltra::ApplicationInfo info(options.ResolvedDataDir());
@@ -38,7 +36,7 @@ int RunInfo(const Ferrox::AppOptions& options) {
         fmt::print("Seed:        {} (from --seed)\n", *options.seed);
     else
         fmt::print("Seed:        new each run (--seed N repeats a run)\n");
-    return 0;
+    return Ferrox::ExitCode::Done;
 }
 
 }  // namespace
@@ -70,7 +68,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         // --help and --version end here too, successfully; anything else is a wrong argument.
-        return app.exit(error) == 0 ? 0 : WrongArguments;
+        return app.exit(error) == 0 ? Ferrox::ExitCode::Done : Ferrox::ExitCode::WrongArguments;
     }
 
     if (info->parsed()) return RunInfo(options);
@@ -81,5 +79,5 @@ int main(int argc, char** argv) {
     if (view.Parsed()) return view.Run(options);
     if (voxelize.Parsed()) return voxelize.Run(options);
     fmt::print(stderr, "ferrox: no command given. Run with --help to see the commands.\n");
-    return WrongArguments;
+    return Ferrox::ExitCode::WrongArguments;
 }

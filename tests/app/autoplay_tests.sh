@@ -16,7 +16,12 @@ run() {  # run NAME [taskset...]: plays three levels in a fresh folder
     "$@" "$ferrox" autoplay --levels 3 --seed 1 --speed max --data-dir "$work/$name" >"$work/$name.out" 2>"$work/$name.err"
 }
 
-run first || fail "autoplay exited with $? ($(tail -n 3 "$work/first.err"))"
+# The two runs share nothing, so they run side by side: the script takes the time of one.
+run first &
+first_pid=$!
+if command -v taskset >/dev/null; then run second taskset -c 0 & else run second & fi
+second_pid=$!
+wait "$first_pid" || fail "autoplay exited with $? ($(tail -n 3 "$work/first.err"))"
 lines=$(grep -c '^{"level":' "$work/first.out")
 [ "$lines" = 3 ] || fail "three level lines expected, got $lines: $(cat "$work/first.out")"
 grep -q '^{"level":' "$work/first.out" && ! grep '^{"level":' "$work/first.out" | grep -qv '"result":"\(win\|lose\)"' ||
@@ -36,7 +41,7 @@ assert summary["currentLevel"] == summary["wins"], summary
 PY
 
 # Same seed, same (empty) save: the same bytes, also with the game held to one core.
-if command -v taskset >/dev/null; then run second taskset -c 0; else run second; fi
+wait "$second_pid"
 cmp -s "$work/first.out" "$work/second.out" || fail "a second run printed other lines: $(diff "$work/first.out" "$work/second.out" | head -5)"
 
 # Wrong arguments are refused with exit code 2, a missing display with 3.
