@@ -1,14 +1,18 @@
 #include "destruction/DestructionController.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/mediator/MC.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/system/Log.h"
 
 namespace Ferrox {
 
 void DestructionController::Awake() { General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::Force); }
+
+void DestructionController::FixedUpdate() { settling_.Step(Veltra::Engine::Current().GetTime().FixedDeltaTime()); }
 
 // ---------------------------------------------------------------- authoring time
 
@@ -20,6 +24,7 @@ void DestructionController::SetupCubes() {
     allCubes_ = {};
     const Veltra::SceneObject& root = GetSceneObject();
     allCubes_.reserve(root.ChildCount());
+    float lowest = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         Veltra::SceneObject& child = root.GetChild(i);
         Cube* cube = child.GetComponent<Cube>();
@@ -29,7 +34,10 @@ void DestructionController::SetupCubes() {
         const Veltra::Transform& transform = child.GetTransform();
         // Set, not Add: a key may be a stale pointer of a cube gone since an earlier setup.
         cubesTransformData_.Set(cube, TransformData(transform.Position(), transform.Rotation()));
+        lowest = std::min(lowest, transform.Position().y);
     }
+    // The wall stands on the floor: its lowest row is where a cube lies flat on it.
+    if (!allCubes_.empty()) settling_.SetFloorCentreHeight(lowest);
 }
 
 void DestructionController::ResetAllData() {
@@ -65,6 +73,7 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
     SetProgress(0.0f);
     hitedCubes_.clear();
     hitedCubeIds_.clear();
+    settling_.Clear();
     for (const Veltra::Handle<Cube>& handle : allCubes_) {
         Cube* cube = handle.Get();
         if (!cube) continue;
@@ -81,6 +90,8 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
 // ---------------------------------------------------------------- progress
 
 void DestructionController::ValidateCubeHitting(Cube& cube) {
+    // Every knock: a frozen cube pushed again is dynamic again and must settle anew.
+    settling_.Track(cube);
     const Veltra::Handle<Cube> handle(cube);
     if (!hitedCubeIds_.insert(handle.Id()).second) return;
     hitedCubes_.push_back(handle);

@@ -14,6 +14,9 @@
 // every later distinct cube; the level session unsubscribes after the first. A target
 // amount of 0 makes the first cube's progress infinite, so the target is reached at once.
 //
+// Loose cubes that come to rest on the floor (the height of the wall's lowest row) are
+// frozen where they lie (SettlingCubes), so that a long attempt's pile costs no physics.
+//
 // On creation the controller registers itself in the component registry (forced), where
 // projectiles find it.
 
@@ -26,6 +29,7 @@
 #include "data/containers/SerializedDictionary.h"
 #include "destruction/Cube.h"
 #include "destruction/CubeConfig.h"
+#include "destruction/SettlingCubes.h"
 #include "destruction/TransformData.h"
 #include "framework/Callback.h"
 #include "framework/ScopedSubscription.h"
@@ -72,8 +76,10 @@ public:
     int TargetDestructionAmount() const { return targetDestructionAmount_; }
     int CurrentDestructionAmount() const { return currentDestructionAmount_; }
     const std::vector<Veltra::Handle<Cube>>& HitedCubes() const { return hitedCubes_; }
+    const SettlingCubes& Settling() const { return settling_; }
 
     void Awake() override;
+    void FixedUpdate() override;
 
 private:
     void ValidateCubeHitting(Cube& cube);
@@ -96,6 +102,7 @@ private:
     std::unordered_set<Veltra::ObjectId> hitedCubeIds_;
     // Our handlers on the cubes' lists; they end with the controller.
     std::vector<General::ScopedSubscription> cubeSubscriptions_;
+    SettlingCubes settling_;
 };
 
 }  // namespace Ferrox

@@ -158,7 +158,7 @@ std::optional<BodyMode> PhysicsWorld::WantedMode(Collider& collider) {
         return std::nullopt;
     }
     if (!rigidbody->IsActiveAndEnabled()) return std::nullopt;
-    return rigidbody->IsKinematic() ? BodyMode::Kinematic : BodyMode::Dynamic;
+    return rigidbody->IsKinematic() || rigidbody->IsFrozen() ? BodyMode::Kinematic : BodyMode::Dynamic;
 }
 
 void PhysicsWorld::GivePendingVelocity(PhysicsBody& body, Rigidbody& rigidbody) {

@@ -23,8 +23,9 @@ void Rigidbody::SetMass(float mass) {
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
-    if (kinematic == kinematic_) return;
+    if (kinematic == kinematic_ && !frozen_) return;
     kinematic_ = kinematic;
+    frozen_ = false;
     RefreshCollider();
 }
 
@@ -47,6 +48,7 @@ void Rigidbody::FreezeRotation(bool x, bool y, bool z) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    Thaw();
     PhysicsBody* body = MovingBody();
     if (!body) return;
     btRigidBody& bullet = body->Bullet();
@@ -64,6 +66,7 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
         Log::Warning("Physics: an explosion needs a positive radius; '" + Name() + "' is not pushed.");
         return;
     }
+    Thaw();
     const PhysicsBody* body = MovingBody();
     if (!body) return;
     const Vector3 center = body->WorldCenter();
@@ -80,6 +83,7 @@ Vector3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
+    Thaw();
     PhysicsBody* body = MovingBody();
     if (!body) {
         pendingVelocity_ = velocity;
@@ -95,6 +99,7 @@ Vector3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
+    Thaw();
     PhysicsBody* body = MovingBody();
     if (!body) {
         pendingAngularVelocity_ = velocity;
@@ -112,7 +117,23 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::WakeUp() {
+    Thaw();
     if (PhysicsBody* body = MovingBody()) body->Bullet().activate(true);
+}
+
+void Rigidbody::Freeze() {
+    if (kinematic_ || frozen_) return;
+    frozen_ = true;
+    pendingVelocity_ = Vector3::Zero();
+    pendingAngularVelocity_ = Vector3::Zero();
+    // In the simulation as a kinematic body is: a fixed box that rests in the broadphase only.
+    RefreshCollider();
+}
+
+void Rigidbody::Thaw() {
+    if (!frozen_) return;
+    frozen_ = false;
+    RefreshCollider();
 }
 
 Collider* Rigidbody::GetCollider() const {

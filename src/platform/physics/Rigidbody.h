@@ -61,9 +61,18 @@ public:
     void SetAngularVelocity(const Vector3& velocity);
 
     // True while the simulation does not move the body: a dynamic body at rest
-    // for a while, any kinematic body, and a body outside the simulation.
+    // for a while, a frozen one, any kinematic body, and a body outside the simulation.
     bool IsSleeping() const;
+    // Also thaws a frozen body.
     void WakeUp();
+
+    // Holds a dynamic body still where it is, for good: it stays dynamic to game code
+    // but is a fixed box to the simulation, which then costs nothing for it per step
+    // and lets what it touches sleep without it. For bodies that have come to rest and
+    // are not to be disturbed again (a pile of debris). WakeUp, a force, a velocity or
+    // SetKinematic thaws it, at rest. Nothing for a kinematic body.
+    void Freeze();
+    bool IsFrozen() const { return frozen_; }
 
     // The collider this body moves, or nullptr.
     Collider* GetCollider() const;
@@ -81,10 +90,12 @@ private:
     PhysicsWorld* Physics() const;
     void UpdateSettings();
     void RefreshCollider();
+    void Thaw();
 
     float mass_ = 1.0f;
     bool kinematic_ = false;
     bool useGravity_ = true;
+    bool frozen_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     // Set while the body is out of the simulation; given to it when it joins.
     Vector3 pendingVelocity_;

@@ -119,6 +119,57 @@ TEST_F(RigidbodyTest, DynamicBodyStopsWhereItIsWhenMadeKinematic) {
     EXPECT_TRUE(BodyOf(cube).IsSleeping());
 }
 
+// A frozen body holds still until one of these thaws it; then it falls from rest.
+struct ThawCase {
+    std::string name;
+    void (*thaw)(Rigidbody&);
+};
+
+void PrintTo(const ThawCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class RigidbodyThawTest : public Testing::PhysicsFixture, public ::testing::WithParamInterface<ThawCase> {};
+
+TEST_P(RigidbodyThawTest, AFrozenBodyHoldsStillAsADynamicBodyUntilThawed) {
+    SceneObject& cube = MakeBox("Cube", {0.0f, 5.0f, 0.0f});
+    Step(30);
+    const Vector3 frozenAt = PositionOf(cube);
+
+    BodyOf(cube).Freeze();
+    Step(30);
+    EXPECT_THAT(PositionOf(cube), IsNearVector(frozenAt, 1e-5f));
+    EXPECT_TRUE(BodyOf(cube).IsFrozen());
+    EXPECT_FALSE(BodyOf(cube).IsKinematic());
+    EXPECT_TRUE(BodyOf(cube).IsSleeping());
+    EXPECT_EQ(BodyOf(cube).Velocity(), Vector3::Zero());
+
+    GetParam().thaw(BodyOf(cube));
+    EXPECT_FALSE(BodyOf(cube).IsFrozen());
+    Step(30);
+    EXPECT_LT(PositionOf(cube).y, frozenAt.y - 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thaws, RigidbodyThawTest,
+                         ::testing::Values(ThawCase{"WakeUp", [](Rigidbody& body) { body.WakeUp(); }},
+                                           ThawCase{"Force",
+                                                    [](Rigidbody& body) {
+                                                        body.AddForce({1.0f, 0.0f, 0.0f});
+                                                    }},
+                                           ThawCase{"Velocity",
+                                                    [](Rigidbody& body) {
+                                                        body.SetVelocity({0.0f, -1.0f, 0.0f});
+                                                    }},
+                                           ThawCase{"NotKinematic", [](Rigidbody& body) { body.SetKinematic(false); }}),
+                         [](const ::testing::TestParamInfo<ThawCase>& param) { return param.param.name; });
+
+TEST_F(RigidbodyTest, FreezingAKinematicBodyDoesNothing) {
+    SceneObject& cube = MakeBox("Cube", {0.0f, 5.0f, 0.0f}, BodyKind::Kinematic);
+    BodyOf(cube).Freeze();
+    EXPECT_FALSE(BodyOf(cube).IsFrozen());
+    BodyOf(cube).SetKinematic(false);
+    Step(30);
+    EXPECT_LT(PositionOf(cube).y, 4.0f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyAddedBeforeItsColliderIsKinematic) {
     // The order a cube is built in: body first, then its collider.
     SceneObject& cube = MainScene().CreateObject("Cube");
