@@ -30,6 +30,11 @@ Simulation::Simulation()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    // Bullet re-optimises 1 % of its tree of resting bodies every step for as long as any
+    // have joined it lately, and on a big wall that is a knocked-out cube every few steps:
+    // a third of a long level's time went to rebalancing cubes that never move. One pass
+    // a step is plenty for a tree that only grows by insertion.
+    broadphase_->m_fupdates = 0;
     // Bodies at rest (a wall of cubes) keep their AABB; whatever moves one by
     // hand refits it (Refit). Bullet refits the active bodies itself.
     world_->setForceUpdateAllAabbs(false);
