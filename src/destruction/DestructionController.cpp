@@ -48,12 +48,13 @@ void DestructionController::Setup(int targetDestructionPercent,
     targetDestructionAmount_ = targetDestructionPercent * static_cast<int>(allCubes_.size()) / 100;
     // Room for every cube, so that no knock in the middle of an attempt rehashes.
     hitedCubes_.reserve(allCubes_.size());
-    hitedCubeIds_.reserve(allCubes_.size());
-    for (const Veltra::Handle<Cube>& handle : allCubes_) {
+    hitedCubeFlags_.assign(allCubes_.size(), false);
+    for (std::size_t index = 0; index < allCubes_.size(); ++index) {
+        const Veltra::Handle<Cube>& handle = allCubes_[index];
         Cube* cube = handle.Get();
         if (!cube) continue;
         cubeSubscriptions_.push_back(
-            cube->HitCubeCallback().SubscribeScoped(this, &DestructionController::ValidateCubeHitting));
+            cube->HitCubeCallback().SubscribeScoped([this, index](Cube&) { ValidateCubeHitting(index); }));
         cubeSubscriptions_.push_back(cube->HitCallback().SubscribeScoped([this, handle] {
             if (Cube* hit = handle.Get()) cubeDestroyed_.Raise(*hit);
         }));
@@ -64,7 +65,7 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
     currentDestructionAmount_ = 0;
     SetProgress(0.0f);
     hitedCubes_.clear();
-    hitedCubeIds_.clear();
+    hitedCubeFlags_.assign(hitedCubeFlags_.size(), false);
     for (const Veltra::Handle<Cube>& handle : allCubes_) {
         Cube* cube = handle.Get();
         if (!cube) continue;
@@ -80,10 +81,10 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
 
 // ---------------------------------------------------------------- progress
 
-void DestructionController::ValidateCubeHitting(Cube& cube) {
-    const Veltra::Handle<Cube> handle(cube);
-    if (!hitedCubeIds_.insert(handle.Id()).second) return;
-    hitedCubes_.push_back(handle);
+void DestructionController::ValidateCubeHitting(std::size_t index) {
+    if (hitedCubeFlags_[index]) return;
+    hitedCubeFlags_[index] = true;
+    hitedCubes_.push_back(allCubes_[index]);
     if (ChangeDestructionProgress() >= targetDestructionPercent_) destructedCallback_.Raise();
 }
 
