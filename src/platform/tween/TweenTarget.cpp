@@ -221,7 +221,7 @@ void TweenTarget::operator delete(void* memory, std::size_t size) noexcept {
     if (!memory) return;
     const std::size_t blockSize = BlockSize(size);
     if (blockSize > LargestPooled) {
-        ::operator delete(memory, size);
+        ::operator delete(memory);
         return;
     }
     FreeBlock*& free = FreeBlocks(blockSize);
