@@ -38,6 +38,7 @@ void DestructionController::SetupCubes() {
     }
     // The wall stands on the floor: its lowest row is where a cube lies flat on it.
     if (!allCubes_.empty()) settling_.SetFloorCentreHeight(lowest);
+    settling_.Reserve(allCubes_.size());
 }
 
 void DestructionController::ResetAllData() {
@@ -56,12 +57,13 @@ void DestructionController::Setup(int targetDestructionPercent,
     targetDestructionAmount_ = targetDestructionPercent * static_cast<int>(allCubes_.size()) / 100;
     // Room for every cube, so that no knock in the middle of an attempt rehashes.
     hitedCubes_.reserve(allCubes_.size());
-    hitedCubeIds_.reserve(allCubes_.size());
-    for (const Veltra::Handle<Cube>& handle : allCubes_) {
+    hitedCubeFlags_.assign(allCubes_.size(), false);
+    for (std::size_t index = 0; index < allCubes_.size(); ++index) {
+        const Veltra::Handle<Cube>& handle = allCubes_[index];
         Cube* cube = handle.Get();
         if (!cube) continue;
         cubeSubscriptions_.push_back(
-            cube->HitCubeCallback().SubscribeScoped(this, &DestructionController::ValidateCubeHitting));
+            cube->HitCubeCallback().SubscribeScoped([this, index](Cube&) { ValidateCubeHitting(index); }));
         cubeSubscriptions_.push_back(cube->HitCallback().SubscribeScoped([this, handle] {
             if (Cube* hit = handle.Get()) cubeDestroyed_.Raise(*hit);
         }));
@@ -72,7 +74,7 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
     currentDestructionAmount_ = 0;
     SetProgress(0.0f);
     hitedCubes_.clear();
-    hitedCubeIds_.clear();
+    hitedCubeFlags_.assign(hitedCubeFlags_.size(), false);
     settling_.Clear();
     for (const Veltra::Handle<Cube>& handle : allCubes_) {
         Cube* cube = handle.Get();
@@ -89,12 +91,12 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
 
 // ---------------------------------------------------------------- progress
 
-void DestructionController::ValidateCubeHitting(Cube& cube) {
+void DestructionController::ValidateCubeHitting(std::size_t index) {
     // Every knock: a frozen cube pushed again is dynamic again and must settle anew.
-    settling_.Track(cube);
-    const Veltra::Handle<Cube> handle(cube);
-    if (!hitedCubeIds_.insert(handle.Id()).second) return;
-    hitedCubes_.push_back(handle);
+    if (Cube* cube = allCubes_[index].Get()) settling_.Track(*cube);
+    if (hitedCubeFlags_[index]) return;
+    hitedCubeFlags_[index] = true;
+    hitedCubes_.push_back(allCubes_[index]);
     if (ChangeDestructionProgress() >= targetDestructionPercent_) destructedCallback_.Raise();
 }
 

@@ -20,8 +20,8 @@
 // On creation the controller registers itself in the component registry (forced), where
 // projectiles find it.
 
+#include <cstddef>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "core/mediator/ISingleComponent.h"
@@ -82,7 +82,8 @@ public:
     void FixedUpdate() override;
 
 private:
-    void ValidateCubeHitting(Cube& cube);
+    // Counts the cube at index of allCubes_ the first time it falls.
+    void ValidateCubeHitting(std::size_t index);
     // Counts one more distinct cube and publishes the share of the target amount; gives it.
     float ChangeDestructionProgress();
     void SetProgress(float value);
@@ -97,9 +98,10 @@ private:
     int targetDestructionAmount_ = 0;
     int currentDestructionAmount_ = 0;
     std::vector<Veltra::Handle<Cube>> hitedCubes_;
-    // The ids of hitedCubes_, which keeps the order: a wall has tens of thousands of cubes,
-    // too many to search the list for each one that falls.
-    std::unordered_set<Veltra::ObjectId> hitedCubeIds_;
+    // Per cube of allCubes_, whether it is in hitedCubes_, which keeps the order: a wall has
+    // tens of thousands of cubes, too many to search the list for each one that falls, and a
+    // flag, unlike a set's entry, takes no memory as it is set.
+    std::vector<bool> hitedCubeFlags_;
     // Our handlers on the cubes' lists; they end with the controller.
     std::vector<General::ScopedSubscription> cubeSubscriptions_;
     SettlingCubes settling_;

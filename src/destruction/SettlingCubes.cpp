@@ -19,28 +19,31 @@ void SettlingCubes::Track(Cube& cube) {
 }
 
 void SettlingCubes::Watch(Cube& cube) {
-    const Veltra::Handle<Cube> handle(cube);
-    if (!ids_.insert(handle.Id()).second) return;
-    settling_.push_back({handle, 0.0f, {}, 0.0f});
+    if (IsWatched(cube)) return;
+    settling_.push_back({Veltra::Handle<Cube>(cube), 0.0f, {}, 0.0f});
+}
+
+// A few hundred cubes are in flight at most, and a cube is knocked loose a few times a
+// second: a scan is cheaper than a set's node per cube.
+bool SettlingCubes::IsWatched(const Cube& cube) const {
+    for (const Settling& settling : settling_) {
+        if (settling.cube.Get() == &cube) return true;
+    }
+    return false;
 }
 
 void SettlingCubes::Step(float seconds) {
     // Kept in the order the cubes came in.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < settling_.size(); ++i) {
-        if (Advance(settling_[i], seconds)) {
-            settling_[kept++] = settling_[i];
-            continue;
-        }
-        ids_.erase(settling_[i].cube.Id());
+        if (Advance(settling_[i], seconds)) settling_[kept++] = settling_[i];
     }
     settling_.resize(kept);
 }
 
 void SettlingCubes::Clear() {
     settling_.clear();
-    ids_.clear();
-    frozenByCell_.clear();
+    for (std::vector<Frozen>& bucket : frozenBuckets_) bucket.clear();
     frozenCount_ = 0;
 }
 
@@ -79,26 +82,27 @@ bool SettlingCubes::HasMoved(const Settling& settling, const Veltra::Vector3& at
 void SettlingCubes::Freeze(Cube& cube) {
     cube.Body()->Freeze();
     const Veltra::Vector3 at = cube.CachedTransform().Position();
-    frozenByCell_[CellKey(WholeOf(at.y), WholeOf(at.x))].push_back({Veltra::Handle<Cube>(cube), at});
+    const std::int64_t cell = CellKey(WholeOf(at.y), WholeOf(at.x));
+    BucketOf(cell).push_back({Veltra::Handle<Cube>(cube), at, cell});
     ++frozenCount_;
 }
 
 void SettlingCubes::ReleaseAbove(const Veltra::Vector3& at) {
     if (frozenCount_ == 0) return;
-    std::vector<Veltra::Vector3> supports{at};
-    while (!supports.empty()) {
-        const Veltra::Vector3 support = supports.back();
-        supports.pop_back();
+    supports_.clear();
+    supports_.push_back(at);
+    while (!supports_.empty()) {
+        const Veltra::Vector3 support = supports_.back();
+        supports_.pop_back();
         const int row = WholeOf(support.y);
         const int column = WholeOf(support.x);
         for (int r = row; r <= row + 2; ++r) {
             for (int c = column - 2; c <= column + 2; ++c) {
-                const auto cell = frozenByCell_.find(CellKey(r, c));
-                if (cell == frozenByCell_.end()) continue;
-                std::vector<Frozen>& frozen = cell->second;
+                const std::int64_t cell = CellKey(r, c);
+                std::vector<Frozen>& frozen = BucketOf(cell);
                 for (std::size_t i = 0; i < frozen.size();) {
                     const Veltra::Vector3 p = frozen[i].at;
-                    if (p.y < support.y + Above || std::abs(p.x - support.x) >= Reach ||
+                    if (frozen[i].cell != cell || p.y < support.y + Above || std::abs(p.x - support.x) >= Reach ||
                         std::abs(p.z - support.z) >= Reach) {
                         ++i;
                         continue;
@@ -107,7 +111,7 @@ void SettlingCubes::ReleaseAbove(const Veltra::Vector3& at) {
                     frozen[i] = frozen.back();
                     frozen.pop_back();
                     --frozenCount_;
-                    supports.push_back(p);
+                    supports_.push_back(p);
                     if (!cube || !cube->GetSceneObject().ActiveInHierarchy() || !cube->Body()) continue;
                     cube->Body()->WakeUp();
                     Watch(*cube);
@@ -119,6 +123,12 @@ void SettlingCubes::ReleaseAbove(const Veltra::Vector3& at) {
 
 std::int64_t SettlingCubes::CellKey(int row, int column) {
     return (static_cast<std::int64_t>(row) << 32) ^ static_cast<std::uint32_t>(column);
+}
+
+std::vector<SettlingCubes::Frozen>& SettlingCubes::BucketOf(std::int64_t cell) {
+    const auto key = static_cast<std::uint64_t>(cell);
+    const std::uint64_t mixed = (key >> 32) * 73856093u ^ (key & 0xffffffffu) * 19349663u;
+    return frozenBuckets_[mixed % BucketCount];
 }
 
 }  // namespace Ferrox

@@ -16,10 +16,9 @@
 // Frozen or not, a cube counts for the destruction progress as before (the controller
 // counts it when it is knocked loose), and a cube that a hole swallows leaves the list.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -52,6 +51,9 @@ public:
     void SetFloorCentreHeight(float y) { floorCentreY_ = y; }
     float FloorCentreHeight() const { return floorCentreY_; }
 
+    // Room for this many cubes in flight at once: the whole wall, so that none of them
+    // has to grow the list in the middle of a fight.
+    void Reserve(std::size_t cubes) { settling_.reserve(cubes); }
     // A cube just knocked loose (again): the frozen cubes it held are let go, and it is
     // watched from now on, once.
     void Track(Cube& cube);
@@ -75,6 +77,7 @@ private:
     struct Frozen {
         Veltra::Handle<Cube> cube;
         Veltra::Vector3 at;
+        std::int64_t cell = 0;
     };
 
     void Watch(Cube& cube);
@@ -84,13 +87,22 @@ private:
     void Freeze(Cube& cube);
     // Lets go of the frozen cubes that may rest on a cube that was at, and of those on them.
     void ReleaseAbove(const Veltra::Vector3& at);
+    bool IsWatched(const Cube& cube) const;
     static std::int64_t CellKey(int row, int column);
+    std::vector<Frozen>& BucketOf(std::int64_t cell);
 
+    // Every container keeps its memory for the next cube and the next attempt: a stream of
+    // hits knocks cubes loose, freezes and thaws them without touching the heap once the
+    // piles have been as big once.
+    //
     // In the order the cubes were knocked loose, so that freezing does not depend on addresses.
     std::vector<Settling> settling_;
-    std::unordered_set<Veltra::ObjectId> ids_;
-    // The frozen cubes by whole y and x.
-    std::unordered_map<std::int64_t, std::vector<Frozen>> frozenByCell_;
+    // The frozen cubes by whole y and x (CellKey), hashed into a fixed set of buckets; a
+    // bucket may hold several cells, so each entry keeps its own.
+    static constexpr std::size_t BucketCount = 1024;
+    std::array<std::vector<Frozen>, BucketCount> frozenBuckets_;
+    // The cubes still to look above in ReleaseAbove.
+    std::vector<Veltra::Vector3> supports_;
     std::size_t frozenCount_ = 0;
     float floorCentreY_ = 0.0f;
 };

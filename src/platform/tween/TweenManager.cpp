@@ -51,8 +51,22 @@ bool TweenManager::IsLive(const TweenManager* manager) {
 
 TweenHandle TweenManager::Add(std::unique_ptr<TweenTarget> target, float duration) {
     const std::uint64_t id = nextId++;
-    nodes_.push_back(std::make_unique<TweenNode>(id, std::move(target), CheckedDuration(duration)));
+    nodes_.push_back(Take(freeTweens_, id, std::move(target), CheckedDuration(duration)));
     return TweenHandle(this, id);
+}
+
+std::unique_ptr<TweenNode> TweenManager::Take(FreeNodes& free, std::uint64_t id, std::unique_ptr<TweenTarget> target,
+                                              double duration) {
+    if (free.nodes.empty()) {
+        ++free.made;
+        if (free.nodes.capacity() < free.made) free.nodes.reserve(2 * free.made);
+        if (!target) return std::make_unique<TweenNode>(id);
+        return std::make_unique<TweenNode>(id, std::move(target), duration);
+    }
+    std::unique_ptr<TweenNode> node = std::move(free.nodes.back());
+    free.nodes.pop_back();
+    node->Reuse(id, std::move(target), duration);
+    return node;
 }
 
 TweenHandle TweenManager::Float(std::function<float()> getter, std::function<void(float)> setter, float end,
@@ -107,7 +121,7 @@ TweenHandle TweenManager::LocalJump(Transform& transform, Vector3 end, float hei
 
 Sequence TweenManager::NewSequence() {
     const std::uint64_t id = nextId++;
-    nodes_.push_back(std::make_unique<TweenNode>(id));
+    nodes_.push_back(Take(freeSequences_, id, nullptr, 0.0));
     return Sequence(this, id);
 }
 
@@ -155,7 +169,18 @@ TweenNode* TweenManager::Find(std::uint64_t id) const {
 }
 
 void TweenManager::Sweep() {
-    std::erase_if(nodes_, [](const auto& node) { return !node->IsAlive(); });
+    auto kept = nodes_.begin();
+    for (auto& node : nodes_) {
+        if (node->IsAlive()) {
+            if (&*kept != &node) *kept = std::move(node);
+            ++kept;
+            continue;
+        }
+        auto& free = node->IsSequence() ? freeSequences_ : freeTweens_;
+        node->Clear();
+        free.nodes.push_back(std::move(node));
+    }
+    nodes_.erase(kept, nodes_.end());
 }
 
 }  // namespace Veltra

@@ -12,7 +12,9 @@
 // Main thread only. From inside any tween callback it is safe to make, kill and
 // complete tweens, this one included, and to kill them all; tweens made during
 // an Update first move in the next one. Running a tween allocates nothing: all
-// memory is taken when it is made.
+// memory is taken when it is made, and an ended tween's memory is kept for the
+// next one made, so that a game making the same kinds of tweens over and over
+// (a flash on every hit) stops allocating once it has made as many as it runs.
 
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +83,16 @@ private:
     static bool IsLive(const TweenManager* manager);
 
     TweenHandle Add(std::unique_ptr<TweenTarget> target, float duration);
+    // Ended nodes of one kind, cleared, for the next made. The list always has room for
+    // every node of its kind ever made, so that giving one back never allocates.
+    struct FreeNodes {
+        std::vector<std::unique_ptr<TweenNode>> nodes;
+        std::size_t made = 0;
+    };
+
+    // A node from free (or a new one) made anew as TweenNode::Reuse says.
+    static std::unique_ptr<TweenNode> Take(FreeNodes& free, std::uint64_t id, std::unique_ptr<TweenTarget> target,
+                                           double duration);
     TweenNode* Find(std::uint64_t id) const;
     void Complete(TweenNode& node);
     void Sweep();
@@ -88,6 +100,11 @@ private:
     // Every node, nested ones included, ordered by id: ids only grow and sweeping
     // keeps the order. Boxed, so a node stays put while callbacks add others.
     std::vector<std::unique_ptr<TweenNode>> nodes_;
+    // Tweens and sequences apart, so that a sequence keeps the room of its item list
+    // for the next sequence. A handle never reaches a reused node: it names its node
+    // by id, and a reused node takes a new one.
+    FreeNodes freeTweens_;
+    FreeNodes freeSequences_;
     // Above zero while tween code is on the stack; nodes are freed only at zero.
     int busy_ = 0;
 };

@@ -26,6 +26,39 @@ const TweenNode& TweenNode::Root() const {
     return *node;
 }
 
+void TweenNode::Clear() {
+    target_.reset();
+    parent_ = nullptr;
+    items_.clear();
+    duration_ = 0.0;
+    end_ = 0.0;
+    lastChildStart_ = 0.0;
+    delay_ = 0.0;
+    position_ = 0.0;
+    loops_ = 1;
+    loopIndex_ = 0;
+    ease_ = DefaultEase;
+    link_ = {};
+    onUpdate_ = nullptr;
+    onComplete_ = nullptr;
+    unscaled_ = false;
+    alive_ = false;
+    frozen_ = false;
+    played_ = false;
+    captured_ = false;
+    finished_ = false;
+    advancing_ = false;
+    completeRequested_ = false;
+    completing_ = false;
+}
+
+void TweenNode::Reuse(std::uint64_t id, std::unique_ptr<TweenTarget> target, double duration) {
+    id_ = id;
+    target_ = std::move(target);
+    duration_ = duration;
+    alive_ = true;
+}
+
 void TweenNode::SetLink(SceneObject& object) { link_ = Handle<SceneObject>(object); }
 
 // ---- Content

@@ -58,6 +58,14 @@ public:
     // are fixed from then on.
     bool IsFrozen() const { return frozen_; }
 
+    // --- Recycling, by the manager outside playback
+    // Drops everything the ended node holds (its target, its callbacks and items, its
+    // link), keeping the room of its item list for a sequence that reuses it.
+    void Clear();
+    // Made anew under id: a tween of target over duration seconds, or with no target an
+    // empty sequence.
+    void Reuse(std::uint64_t id, std::unique_ptr<TweenTarget> target, double duration);
+
     // --- Settings
     void SetEase(Ease ease) { ease_ = ease; }
     int Loops() const { return loops_; }

@@ -1,6 +1,8 @@
 #include "platform/tween/TweenTarget.h"
 
+#include <array>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "platform/core/Handle.h"
@@ -12,6 +14,26 @@
 namespace Veltra {
 
 namespace {
+
+// ---- Recycled memory
+
+// A freed block, linked through its own first bytes.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+constexpr std::size_t BlockStep = 16;
+// Larger targets (there are none today) go straight to the heap.
+constexpr std::size_t LargestPooled = 256;
+
+std::size_t BlockSize(std::size_t size) { return (size + BlockStep - 1) / BlockStep * BlockStep; }
+
+// The free list of the blocks of one size; a block is never split or merged, so it
+// returns to the list of the size it was made at.
+FreeBlock*& FreeBlocks(std::size_t blockSize) {
+    static std::array<FreeBlock*, LargestPooled / BlockStep> lists{};
+    return lists[blockSize / BlockStep - 1];
+}
 
 class FloatTarget final : public TweenTarget {
 public:
@@ -184,6 +206,27 @@ private:
 };
 
 }  // namespace
+
+void* TweenTarget::operator new(std::size_t size) {
+    const std::size_t blockSize = BlockSize(size);
+    if (blockSize > LargestPooled) return ::operator new(size);
+    FreeBlock*& free = FreeBlocks(blockSize);
+    if (!free) return ::operator new(blockSize);
+    FreeBlock* block = free;
+    free = block->next;
+    return block;
+}
+
+void TweenTarget::operator delete(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    const std::size_t blockSize = BlockSize(size);
+    if (blockSize > LargestPooled) {
+        ::operator delete(memory);
+        return;
+    }
+    FreeBlock*& free = FreeBlocks(blockSize);
+    free = ::new (memory) FreeBlock{free};
+}
 
 std::unique_ptr<TweenTarget> TweenTarget::Float(std::function<float()> getter, std::function<void(float)> setter,
                                                 float end) {

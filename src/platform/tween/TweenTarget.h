@@ -6,6 +6,7 @@
 // Targets on a transform remember the transform's scene object by handle and
 // touch nothing once it is gone, so a tween can never write into freed memory.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,13 @@ enum class TweenSpace { World, Local };
 class TweenTarget {
 public:
     virtual ~TweenTarget() = default;
+
+    // Targets come and go with every short tween (a hit flash, a tilt), so their memory
+    // goes back to a free list of blocks of its size and the next target of that size
+    // takes it from there: once the tweens of a steady game have cycled, making one
+    // allocates nothing. Main thread only, as the tween manager.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     static std::unique_ptr<TweenTarget> Float(std::function<float()> getter, std::function<void(float)> setter,
                                               float end);

@@ -1,4 +1,5 @@
-// Tweens are updated every frame: running, looping and ending ones must not touch the heap.
+// Tweens are updated every frame: running, looping and ending ones must not touch the heap,
+// and once some have ended, making others like them must not either.
 
 #include <cstddef>
 
@@ -42,6 +43,38 @@ TEST(TweenAllocationTest, UpdatesOfRunningLoopingAndEndingTweensAllocateNothing)
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(laps, 7);
     EXPECT_EQ(tweens.Count(), 3u);
+}
+
+TEST(TweenAllocationTest, TweensAndSequencesMadeAfterOthersEndedAllocateNothing) {
+    ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted())
+        << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
+    TweenManager tweens;
+    TweenedFloat a, b;
+    int ended = 0;
+    // A flash's shape: a sequence of two tweens, a wait and a callback, and a tween on its own.
+    const auto make = [&] {
+        for (int i = 0; i < 8; ++i) {
+            tweens.NewSequence()
+                .Append(a.To(tweens, 1, 0.1f))
+                .AppendInterval(0.05f)
+                .Append(a.To(tweens, 0, 0.1f))
+                .AppendCallback([&] { ++ended; });
+            b.To(tweens, 1, 0.2f).OnComplete([&] { ++ended; });
+        }
+        for (int frame = 0; frame < 20; ++frame) tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
+    };
+    make();
+
+    std::size_t allocated = 0;
+    {
+        const Testing::HeapAllocationCount count;
+        for (int round = 0; round < 3; ++round) make();
+        allocated = count.Count();
+    }
+
+    EXPECT_EQ(allocated, 0u);
+    EXPECT_EQ(ended, 4 * 16);
+    EXPECT_EQ(tweens.Count(), 0u);
 }
 
 }  // namespace

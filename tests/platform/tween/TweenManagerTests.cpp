@@ -92,6 +92,37 @@ TEST(TweenManagerTest, AHandleOutlivingItsManagerNamesNothing) {
     EXPECT_EQ(next.Count(), 0u);
 }
 
+// An ended tween's memory goes to the next one made: the old handle must not steer the
+// new tween, and the new one must start from nothing of the old one's settings.
+TEST(TweenManagerTest, AHandleOfAnEndedTweenNeverReachesTheTweenMadeInItsPlace) {
+    TweenManager tweens;
+    TweenedFloat first, second;
+    int oldCompletions = 0;
+    const TweenHandle old = first.To(tweens, 1, 0.5f).SetLoops(3).SetDelay(0.25f).OnComplete([&] { ++oldCompletions; });
+    Sequence oldSequence = tweens.NewSequence().AppendInterval(2.0f).SetLoops(TweenHandle::InfiniteLoops);
+    old.Kill();
+    oldSequence.Kill();
+    tweens.Update(0.1f, 0.1f);
+
+    const TweenHandle made = second.To(tweens, 1, 0.5f);
+    int laps = 0;
+    const Sequence sequence = tweens.NewSequence().AppendCallback([&] { ++laps; });
+    old.Kill();
+    old.Complete();
+    oldSequence.AppendInterval(5.0f);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_TRUE(made.IsActive());
+    EXPECT_TRUE(sequence.IsActive());
+
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_EQ(second.value, 1.0f) << "no delay or loops of the killed tween";
+    EXPECT_FALSE(made.IsActive());
+    EXPECT_EQ(laps, 1);
+    EXPECT_FALSE(sequence.IsActive()) << "not the killed sequence's length or endless loops";
+    EXPECT_EQ(first.writes, 0);
+    EXPECT_EQ(oldCompletions, 0);
+}
+
 TEST(TweenManagerTest, UpdateFromInsideACallbackIsRefused) {
     TweenManager tweens;
     TweenedFloat number;
