@@ -13,6 +13,14 @@ int WholeOf(float value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
+void SettlingCubes::Reserve(std::size_t cubes) {
+    settling_.reserve(cubes);
+    // A pile spreads over a few hundred cells with a few cubes in each.
+    constexpr std::size_t CubesPerBucket = 8;
+    if (cubes == 0) return;
+    for (std::vector<Frozen>& bucket : frozenBuckets_) bucket.reserve(CubesPerBucket);
+}
+
 void SettlingCubes::Track(Cube& cube) {
     ReleaseAbove(cube.CachedTransform().Position());
     Watch(cube);

@@ -53,7 +53,7 @@ public:
 
     // Room for this many cubes in flight at once: the whole wall, so that none of them
     // has to grow the list in the middle of a fight.
-    void Reserve(std::size_t cubes) { settling_.reserve(cubes); }
+    void Reserve(std::size_t cubes);
     // A cube just knocked loose (again): the frozen cubes it held are let go, and it is
     // watched from now on, once.
     void Track(Cube& cube);
