@@ -14,6 +14,7 @@
 #include "core/GameEventSystem.h"
 #include "core/Level.h"
 #include "core/LevelsController.h"
+#include "core/RewardedTypeNames.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 #include "data/db/PlayerDb.h"
@@ -76,20 +77,6 @@ const Veltra::Button* ControlOf(const DefaultButton* button) {
     if (!button) return nullptr;
     if (const Veltra::Button* control = button->button.Get()) return control;
     return button->GetComponent<Veltra::Button>();
-}
-
-std::string RewardName(RewardedType type) {
-    switch (type) {
-        case RewardedType::RewardMultiplierX3:
-            return "RewardMultiplierX3";
-        case RewardedType::RewardMultiplierX5:
-            return "RewardMultiplierX5";
-        case RewardedType::FillTheClip:
-            return "FillTheClip";
-        case RewardedType::None:
-            break;
-    }
-    return "None";
 }
 
 }  // namespace
@@ -203,7 +190,7 @@ void AutoplayBot::LeaveScreen(Shown left, Shown next) {
 void AutoplayBot::ListenForRewards(GameEventSystem& bus) {
     if (rewardsGranted_.Active()) return;
     rewardsGranted_ = bus.RewardActivatedCallback().SubscribeScoped([this](RewardedType type) {
-        if (current_) current_->rewards.push_back(RewardName(type));
+        if (current_) current_->rewards.emplace_back(RewardedTypeName(type));
     });
 }
 

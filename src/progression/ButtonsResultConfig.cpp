@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/RewardedTypeNames.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -20,11 +21,11 @@ struct Refusal {
     std::string why;
 };
 
-std::optional<RewardedType> RewardNamed(std::string_view name) {
-    if (name == "RewardMultiplierX3") return RewardedType::RewardMultiplierX3;
-    if (name == "RewardMultiplierX5") return RewardedType::RewardMultiplierX5;
-    if (name == "FillTheClip") return RewardedType::FillTheClip;
-    return std::nullopt;
+// A reward list offers rewards: None is no kind to offer.
+std::optional<RewardedType> OfferedRewardNamed(std::string_view name) {
+    const std::optional<RewardedType> type = RewardedTypeNamed(name);
+    if (type == RewardedType::None) return std::nullopt;
+    return type;
 }
 
 std::optional<RewardedRank> RankNamed(std::string_view name) {
@@ -95,7 +96,7 @@ public:
         if (!kinds.is_array() || kinds.empty()) return Fail(entry, "the rank lists no reward kind");
         for (const Json& kind : kinds) {
             const std::optional<RewardedType> reward =
-                kind.is_string() ? RewardNamed(kind.get<std::string>()) : std::nullopt;
+                kind.is_string() ? OfferedRewardNamed(kind.get<std::string>()) : std::nullopt;
             if (!reward)
                 return Fail(entry, fmt::format("{} is no reward (RewardMultiplierX3, RewardMultiplierX5, FillTheClip)",
                                                kind.dump()));

@@ -4,6 +4,7 @@
 
 #include "combat/CombatNames.h"
 #include "core/GameEventSystem.h"
+#include "core/RewardedTypeNames.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 #include "data/db/PlayerDb.h"
@@ -16,20 +17,6 @@ namespace Ferrox {
 namespace {
 
 using General::Mediator::MC;
-
-const char* AnalyticsControllerRewardName(RewardedType type) {
-    switch (type) {
-        case RewardedType::None:
-            return "None";
-        case RewardedType::RewardMultiplierX3:
-            return "RewardMultiplierX3";
-        case RewardedType::RewardMultiplierX5:
-            return "RewardMultiplierX5";
-        case RewardedType::FillTheClip:
-            return "FillTheClip";
-    }
-    return "Unknown";
-}
 
 }  // namespace
 
@@ -138,11 +125,11 @@ void AnalyticsController::OnWeaponUpgradeRewarded(int level) {
 }
 
 void AnalyticsController::OnRewardShown(RewardedType rewardedType) {
-    SendAnalytics(Reward_Shown, {{Reward_Shown, std::string(AnalyticsControllerRewardName(rewardedType))}});
+    SendAnalytics(Reward_Shown, {{Reward_Shown, std::string(RewardedTypeName(rewardedType))}});
 }
 
 void AnalyticsController::OnRewardActivated(RewardedType rewardedType) {
-    SendAnalytics(Reward_Activated, {{Reward_Activated, std::string(AnalyticsControllerRewardName(rewardedType))}});
+    SendAnalytics(Reward_Activated, {{Reward_Activated, std::string(RewardedTypeName(rewardedType))}});
 }
 
 void AnalyticsController::OnInterstitialSuccess(bool success) {

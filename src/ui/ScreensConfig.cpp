@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/RewardedTypeNames.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -18,28 +19,6 @@ struct Refusal {
     std::string entry;
     std::string why;
 };
-
-std::optional<RewardedType> RewardNamed(std::string_view name) {
-    if (name == "None") return RewardedType::None;
-    if (name == "RewardMultiplierX3") return RewardedType::RewardMultiplierX3;
-    if (name == "RewardMultiplierX5") return RewardedType::RewardMultiplierX5;
-    if (name == "FillTheClip") return RewardedType::FillTheClip;
-    return std::nullopt;
-}
-
-std::string_view RewardName(RewardedType reward) {
-    switch (reward) {
-        case RewardedType::None:
-            return "None";
-        case RewardedType::RewardMultiplierX3:
-            return "RewardMultiplierX3";
-        case RewardedType::RewardMultiplierX5:
-            return "RewardMultiplierX5";
-        case RewardedType::FillTheClip:
-            return "FillTheClip";
-    }
-    return "?";
-}
 
 std::optional<ClickType> ClickNamed(std::string_view name) {
     if (name == "GoToMainMenu") return ClickType::GoToMainMenu;
@@ -102,7 +81,7 @@ private:
 
     void Clicks(const Json& clicks, const std::string& entry, ScreensConfig::ScreenTemplate& screen) {
         for (const auto& [rewardName, clickName] : clicks.items()) {
-            const std::optional<RewardedType> reward = RewardNamed(rewardName);
+            const std::optional<RewardedType> reward = RewardedTypeNamed(rewardName);
             if (!reward)
                 return Fail(entry, fmt::format("\"{}\" is no reward (None, RewardMultiplierX3, RewardMultiplierX5, "
                                                "FillTheClip)",
@@ -126,7 +105,7 @@ private:
             for (const RewardedType kind : kinds)
                 if (!map.ContainsKey(kind))
                     return Fail(entry, fmt::format("the close clicks lack \"{}\", which the screen may offer",
-                                                   RewardName(kind)));
+                                                   RewardedTypeName(kind)));
     }
 
     const ButtonsResultConfig& rewards_;
