@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TouchArea.h"
+#include "ui/TemplateParts.h"
 
 namespace Ferrox::Weapons {
 
@@ -33,12 +34,7 @@ using Veltra::Vector2;
 constexpr float ButtonSide = 120.0f;
 constexpr float ButtonSpacing = 16.0f;
 
-RectTransform& Element(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-    SceneObject& object = parent.GetWorld().CreateObject(name, &parent);
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
+using TemplateParts::Element;
 
 Image& Picture(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
     Image& image = Element(parent, name, anchor, position, size).GetSceneObject().AddComponent<Image>();

@@ -16,6 +16,7 @@
 #include "progression/UpgradeButton.h"
 #include "progression/UpgradeViewController.h"
 #include "ui/CurrencyArea.h"
+#include "ui/TemplateParts.h"
 
 namespace Ferrox {
 
@@ -31,17 +32,8 @@ const Color Available{0.16f, 0.55f, 0.95f, 1.0f};
 const Color NonAvailable{0.42f, 0.45f, 0.5f, 1.0f};
 const Color Rewarded{0.98f, 0.68f, 0.12f, 1.0f};
 
-Veltra::Sprite Sprite(const char* file, float border = 0.0f) {
-    return Veltra::Engine::Current().GetInterface().LoadSprite(Veltra::Resources::Folder() / "ui" / file,
-                                                               {border, border, border, border});
-}
-
-RectTransform& Element(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-    SceneObject& object = parent.GetWorld().CreateObject(name, &parent);
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
+using TemplateParts::Element;
+using TemplateParts::Sprite;
 
 Veltra::Text& Label(SceneObject& parent, const char* name, Vector2 anchor, Vector2 size, float fontSize) {
     auto& text = Element(parent, name, anchor, {0.0f, 0.0f}, size).GetSceneObject().AddComponent<Veltra::Text>();

@@ -26,6 +26,7 @@
 #include "ui/MainMenuScreen.h"
 #include "ui/MultiplierCurrencyArea.h"
 #include "ui/SafeArea.h"
+#include "ui/TemplateParts.h"
 #include "ui/WinScreen.h"
 
 namespace Ferrox {
@@ -48,17 +49,8 @@ const Color Heading{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr float Edge = 16.0f;
 constexpr int RayCount = 12;
 
-Veltra::Sprite Sprite(const char* file, float border = 0.0f) {
-    return Veltra::Engine::Current().GetInterface().LoadSprite(Veltra::Resources::Folder() / "ui" / file,
-                                                               {border, border, border, border});
-}
-
-RectTransform& Element(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-    SceneObject& object = parent.GetWorld().CreateObject(name, &parent);
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
+using TemplateParts::Element;
+using TemplateParts::Sprite;
 
 RectTransform& Stretched(SceneObject& parent, const char* name) {
     SceneObject& object = parent.GetWorld().CreateObject(name, &parent);
