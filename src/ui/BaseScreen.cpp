@@ -1,9 +1,12 @@
 #include "ui/BaseScreen.h"
 
+#include "core/mediator/MC.h"
+#include "data/db/PlayerDb.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiTween.h"
+#include "ui/CurrencyArea.h"
 
 namespace Ferrox {
 
@@ -22,8 +25,17 @@ void BaseScreen::Start() {
     }
     if (Veltra::RectTransform* rect = content.Get()) {
         rect->SetScale(ShowStartScale);
-        Veltra::UiTween::Scale(*rect, {1.0f, 1.0f}, ShowSeconds).SetEase(Veltra::Ease::OutBack);
+        Veltra::UiTween::Scale(*rect, {1.0f, 1.0f}, ShowSeconds)
+            .SetEase(Veltra::Ease::OutBack)
+            .SetLink(GetSceneObject());
     }
+}
+
+std::shared_ptr<PlayerDb> BaseScreen::BindWallet(const Veltra::Handle<CurrencyArea>& wallet) {
+    std::shared_ptr<PlayerDb> playerDb;
+    General::Mediator::MC::Instance().GetSingleComponent(this, playerDb);
+    if (CurrencyArea* area = wallet.Get(); area && playerDb) area->Init(playerDb->moneyAmount);
+    return playerDb;
 }
 
 }  // namespace Ferrox

@@ -6,12 +6,17 @@
 // On its first frame a screen comes in with a short fade and scale from its content panel
 // (the `content` element, when the template names one).
 
+#include <memory>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Ferrox {
+
+class CurrencyArea;
+struct PlayerDb;
 
 class BaseScreen : public Veltra::Component {
 public:
@@ -23,6 +28,11 @@ public:
     static constexpr float ShowStartScale = 0.94f;
 
     void Start() override;
+
+protected:
+    // Every screen shows the player's money: binds wallet (when the template has one) to
+    // it, and hands the record on for the rest of the set-up; null when it is missing.
+    std::shared_ptr<PlayerDb> BindWallet(const Veltra::Handle<CurrencyArea>& wallet);
 };
 
 }  // namespace Ferrox

@@ -20,12 +20,10 @@ namespace Ferrox {
 using General::Mediator::MC;
 
 void GameScreen::Setup() {
-    std::shared_ptr<PlayerDb> playerDb;
-    MC::Instance().GetSingleComponent(this, playerDb);
+    BindWallet(wallet);
     GameEventSystem* bus = nullptr;
     MC::Instance().GetSingleComponent(this, bus);
     eventSystem_ = bus;
-    if (CurrencyArea* area = wallet.Get(); area && playerDb) area->Init(playerDb->moneyAmount);
     if (DefaultButton* button = restartButton.Get())
         button->ButtonClickedCallback().Subscribe(this, &GameScreen::HandleRestart);
     AddWeaponPanel();

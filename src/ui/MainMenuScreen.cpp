@@ -1,10 +1,7 @@
 #include "ui/MainMenuScreen.h"
 
-#include <memory>
-
 #include "core/GameEventSystem.h"
 #include "core/mediator/MC.h"
-#include "data/db/PlayerDb.h"
 #include "progression/UpgradeViewController.h"
 
 namespace Ferrox {
@@ -12,12 +9,10 @@ namespace Ferrox {
 using General::Mediator::MC;
 
 void MainMenuScreen::Setup() {
-    std::shared_ptr<PlayerDb> playerDb;
-    MC::Instance().GetSingleComponent(this, playerDb);
+    BindWallet(wallet);
     GameEventSystem* bus = nullptr;
     MC::Instance().GetSingleComponent(this, bus);
     eventSystem_ = bus;
-    if (CurrencyArea* area = wallet.Get(); area && playerDb) area->Init(playerDb->moneyAmount);
     if (UpgradeViewController* panel = upgradeViewController.Get()) panel->Setup();
     for (const Veltra::Handle<DefaultButton>& handle : playButtons)
         if (DefaultButton* button = handle.Get())

@@ -16,12 +16,9 @@ namespace Ferrox {
 using General::Mediator::MC;
 
 void ResultScreen::Setup() {
-    std::shared_ptr<PlayerDb> playerDb;
-    MC::Instance().GetSingleComponent(this, playerDb);
-    if (playerDb) {
-        if (CurrencyArea* area = wallet.Get()) area->Init(playerDb->moneyAmount);
-        if (CurrencyArea* earnings = levelResult.Get()) earnings->Init(playerDb->currentLevelEarnings, "+");
-    }
+    const std::shared_ptr<PlayerDb> playerDb = BindWallet(wallet);
+    if (CurrencyArea* earnings = levelResult.Get(); earnings && playerDb)
+        earnings->Init(playerDb->currentLevelEarnings, "+");
     if (ButtonsResultController* buttons = buttonsResultController.Get()) {
         buttons->Setup(availableRewardedTypesData);
         buttons->ButtonClickedWithRewardCallback().Subscribe(this, &ResultScreen::HandleClose);
