@@ -41,6 +41,11 @@ public:
     // Authored setting: the kind's configuration, shared by every projectile of the kind.
     std::shared_ptr<const BulletConfig> config;
 
+    // Room for the cubes a shot of an upgraded weapon books, made with the projectile
+    // (in the pool, before the fight) rather than on its first hit.
+    Bullet() { collisionCubes_.reserve(BookedCubesReserved); }
+    static constexpr std::size_t BookedCubesReserved = 32;
+
     // The one entry point, called once the projectile stands at the muzzle facing its
     // flight direction: the damage and hit radius of the weapon that fires it.
     void Launch(float damage, float radius);

@@ -58,6 +58,12 @@ void DestructionController::Setup(int targetDestructionPercent,
     // Room for every cube, so that no knock in the middle of an attempt rehashes.
     hitedCubes_.reserve(allCubes_.size());
     hitedCubeFlags_.assign(allCubes_.size(), false);
+    // A stream of hits keeps a few dozen flashes (a sequence of two fades each) and tilts
+    // going at once, with the game's other tweens beside them; made ahead, so that the
+    // fight does not grow the tween tables hit by hit.
+    constexpr std::size_t FightTweens = 192;
+    constexpr std::size_t FightSequences = 64;
+    Veltra::Engine::Current().GetTweens().Reserve(FightTweens, FightSequences);
     for (std::size_t index = 0; index < allCubes_.size(); ++index) {
         const Veltra::Handle<Cube>& handle = allCubes_[index];
         Cube* cube = handle.Get();

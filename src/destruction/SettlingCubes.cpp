@@ -15,6 +15,8 @@ int WholeOf(float value) { return static_cast<int>(std::lround(value)); }
 
 void SettlingCubes::Reserve(std::size_t cubes) {
     settling_.reserve(cubes);
+    // A release walks up through frozen cubes only, each at most once.
+    supports_.reserve(cubes + 1);
     // A pile spreads over a few hundred cells with a few cubes in each.
     constexpr std::size_t CubesPerBucket = 8;
     if (cubes == 0) return;

@@ -17,7 +17,9 @@ namespace {
 constexpr float FlightRadius = 750.0f;
 constexpr float JumpHeight = 100.0f;
 constexpr float TurnSeconds = 0.25f;
-constexpr std::size_t TweenCapacity = 225;
+// What ThrowPiece makes for each piece: a turn (two turns and two squashes) and a flight.
+constexpr std::size_t TweensPerPiece = 5;
+constexpr std::size_t SequencesPerPiece = 2;
 
 // A piece's turn to whole-degree angles about all three axes. The screen shows the
 // turn about its normal as a rotation and the turns about the other two as the flat
@@ -45,8 +47,8 @@ void ConfettiAnimation::PlayAnimation() { StartRoutine(Throw()); }
 
 Veltra::Routine ConfettiAnimation::Throw() {
     co_await Veltra::WaitForSeconds{1.0f};
-    // Tweens and sequences alike.
-    Veltra::Engine::Current().GetTweens().Reserve(2 * TweenCapacity);
+    const auto pieces = static_cast<std::size_t>(std::max(confettiPartAmount, 0));
+    Veltra::Engine::Current().GetTweens().Reserve(TweensPerPiece * pieces, SequencesPerPiece * pieces);
     for (int i = 0; i < confettiPartAmount; ++i) {
         ThrowPiece();
         co_await Veltra::NextFrame{};

@@ -86,6 +86,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    // In the world's list of components to start in the next frame's starts.
+    bool startQueued_ = false;
     bool enabledNow_ = false;
     bool destroying_ = false;
 };

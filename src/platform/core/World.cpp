@@ -172,8 +172,14 @@ void World::Wake(Component& component) {
     if (component.frameCalls_ & FixedUpdateCall) fixedUpdaters_.push_back(alive);
     if (component.frameCalls_ & UpdateCall) updaters_.push_back(alive);
     if (component.frameCalls_ & LateUpdateCall) lateUpdaters_.push_back(alive);
-    pendingStarts_.push_back(alive);
+    QueueStart(component);
     Refresh(component);
+}
+
+void World::QueueStart(Component& component) {
+    if (component.started_ || component.startQueued_) return;
+    component.startQueued_ = true;
+    pendingStarts_.push_back(Handle<Component>(component));
 }
 
 void World::Refresh(Component& component) {
@@ -182,6 +188,7 @@ void World::Refresh(Component& component) {
     if (shouldBeEnabled == component.enabledNow_) return;
     component.enabledNow_ = shouldBeEnabled;
     if (shouldBeEnabled) {
+        QueueStart(component);
         component.OnEnable();
     } else {
         routines_.StopAll(&component);
@@ -194,7 +201,10 @@ void World::OnActiveChanged(SceneObject& object) {
     // are switched on and off all the time, so the snapshot lists are kept,
     // one per nesting level (an OnEnable may switch another object); a deque,
     // so a deeper level adding its list leaves this one in place.
-    if (activationDepth_ == activationSnapshots_.size()) activationSnapshots_.emplace_back();
+    if (activationDepth_ == activationSnapshots_.size()) {
+        activationSnapshots_.emplace_back();
+        activationSnapshots_.back().reserve(SnapshotReserved);
+    }
     std::vector<Handle<Component>>& components = activationSnapshots_[activationDepth_++];
     CollectComponents(object, components);
     for (const Handle<Component>& handle : components) {
@@ -216,11 +226,11 @@ void World::RunStarts() {
     starting_.swap(pendingStarts_);
     for (const Handle<Component>& handle : starting_) {
         Component* component = handle.Get();
-        if (!component || component->started_) continue;
-        if (!component->enabledNow_) {
-            pendingStarts_.push_back(handle);  // starts once it is first enabled
-            continue;
-        }
+        if (!component) continue;
+        component->startQueued_ = false;
+        // One switched off before its start is queued again when it is next enabled:
+        // pooled objects wait switched off by the hundred, and are not walked every frame.
+        if (component->started_ || !component->enabledNow_) continue;
         component->started_ = true;
         component->Start();
     }

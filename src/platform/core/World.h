@@ -111,6 +111,8 @@ private:
 
     void Wake(Component& component);
     void Refresh(Component& component);
+    // Into the next frame's starts, unless it has started or is waiting there already.
+    void QueueStart(Component& component);
     void RunFrameCalls(std::vector<Handle<Component>>& list, void (Component::*call)());
     // Destroyed objects leave their parent's (or scene's) list when the outermost scope
     // ends: one sweep per list touched, however many of its objects went.
@@ -147,6 +149,9 @@ private:
     std::vector<Handle<Component>> updaters_;
     std::vector<Handle<Component>> lateUpdaters_;
     std::deque<std::vector<Handle<Component>>> activationSnapshots_;
+    // The components of a large pooled object (a mecha's projectile with its trail and
+    // parts), so that switching one on never grows a snapshot list.
+    static constexpr std::size_t SnapshotReserved = 64;
     std::size_t activationDepth_ = 0;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Handle<Object>> destroying_;

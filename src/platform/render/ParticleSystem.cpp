@@ -11,6 +11,9 @@ namespace Veltra {
 
 namespace {
 
+// Settings asking for more than this grow the list as they play instead.
+constexpr float MostReserved = 4096.0f;
+
 ParticleSystem::Range Checked(ParticleSystem::Range range) {
     const float low = std::max(std::min(range.min, range.max), 0.0f);
     const float high = std::max(std::max(range.min, range.max), 0.0f);
@@ -29,6 +32,13 @@ void ParticleSystem::SetSettings(const Settings& settings) {
     settings_.emissionRate = std::max(settings.emissionRate, 0.0f);
     settings_.endSizeScale = std::max(settings.endSizeScale, 0.0f);
     settings_.drag = std::max(settings.drag, 0.0f);
+    // Room for as many particles as these settings keep alive at once, so that the first
+    // play of a pooled effect allocates nothing either.
+    const float longest = settings_.startLifetime.max;
+    const float bursts = settings_.looping && settings_.duration > 0.0f ? std::ceil(longest / settings_.duration) + 1.0f
+                                                                       : 1.0f;
+    const float alive = static_cast<float>(settings_.burstCount) * bursts + std::ceil(settings_.emissionRate * longest);
+    particles_.reserve(static_cast<std::size_t>(std::min(alive, MostReserved)) + 1);
 }
 
 void ParticleSystem::OnEnable() {

@@ -46,6 +46,9 @@ std::uint32_t RenderRegistry::Add(MeshRenderer& renderer) {
         }
     }
     lists.renderers.push_back(&renderer);
+    // Each slot is listed free at most once, so room for all of them now means a
+    // renderer leaving (a pooled effect switched off) never allocates.
+    if (lists.freeSlots.capacity() < lists.renderers.capacity()) lists.freeSlots.reserve(lists.renderers.capacity());
     return static_cast<std::uint32_t>(lists.renderers.size() - 1);
 }
 

@@ -160,7 +160,24 @@ std::size_t TweenManager::Count() const {
                                                   [](const auto& node) { return node->IsAlive() && !node->Parent(); }));
 }
 
-void TweenManager::Reserve(std::size_t count) { nodes_.reserve(count); }
+void TweenManager::Reserve(std::size_t tweens, std::size_t sequences) {
+    MakeAhead(freeTweens_, tweens, false);
+    MakeAhead(freeSequences_, sequences, true);
+    nodes_.reserve(freeTweens_.made + freeSequences_.made);
+    TweenTarget::Reserve(tweens);
+}
+
+void TweenManager::MakeAhead(FreeNodes& free, std::size_t count, bool sequences) {
+    if (free.made >= count) return;
+    free.nodes.reserve(count);
+    while (free.made < count) {
+        ++free.made;
+        // Ids are given when a node is taken; 0 names none.
+        auto node = std::make_unique<TweenNode>(0);
+        if (sequences) node->ReserveItems(SequenceItemsReserved);
+        free.nodes.push_back(std::move(node));
+    }
+}
 
 TweenNode* TweenManager::Find(std::uint64_t id) const {
     const auto found = std::lower_bound(nodes_.begin(), nodes_.end(), id,

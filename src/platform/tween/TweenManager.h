@@ -72,9 +72,13 @@ public:
     void KillAll();
     // Tweens and sequences that are active, counting a sequence (with all it holds) as one.
     std::size_t Count() const;
-    // Room for this many tweens and sequences in all, for a burst of them
-    // (a shower of confetti) that should not grow the tables piecemeal.
-    void Reserve(std::size_t count);
+    // Room for this many tweens and sequences alive at once, made now: the tables, the
+    // nodes, the tweens' targets and, in each sequence, a list of SequenceItemsReserved
+    // items. A game that knows its peak (a shower of confetti, the hit flashes of the
+    // fastest weapon) reserves it once, so that reaching the peak allocates nothing;
+    // going past it grows as before.
+    void Reserve(std::size_t tweens, std::size_t sequences = 0);
+    static constexpr std::size_t SequenceItemsReserved = 8;
 
 private:
     friend class TweenHandle;
@@ -93,6 +97,8 @@ private:
     // A node from free (or a new one) made anew as TweenNode::Reuse says.
     static std::unique_ptr<TweenNode> Take(FreeNodes& free, std::uint64_t id, std::unique_ptr<TweenTarget> target,
                                            double duration);
+    // Makes cleared nodes into free until count of its kind exist.
+    static void MakeAhead(FreeNodes& free, std::size_t count, bool sequences);
     TweenNode* Find(std::uint64_t id) const;
     void Complete(TweenNode& node);
     void Sweep();

@@ -65,6 +65,8 @@ public:
     // Made anew under id: a tween of target over duration seconds, or with no target an
     // empty sequence.
     void Reuse(std::uint64_t id, std::unique_ptr<TweenTarget> target, double duration);
+    // Room in a sequence's list for this many tweens and callbacks.
+    void ReserveItems(std::size_t count) { items_.reserve(count); }
 
     // --- Settings
     void SetEase(Ease ease) { ease_ = ease; }

@@ -35,6 +35,27 @@ FreeBlock*& FreeBlocks(std::size_t blockSize) {
     return lists[blockSize / BlockStep - 1];
 }
 
+// How many blocks of one size were ever made, free or in use.
+std::size_t& BlocksMade(std::size_t blockSize) {
+    static std::array<std::size_t, LargestPooled / BlockStep> made{};
+    return made[blockSize / BlockStep - 1];
+}
+
+void* NewBlock(std::size_t blockSize) {
+    ++BlocksMade(blockSize);
+    return ::operator new(blockSize);
+}
+
+void PushFree(void* memory, std::size_t blockSize) {
+    FreeBlock*& free = FreeBlocks(blockSize);
+    free = ::new (memory) FreeBlock{free};
+}
+
+void ReserveBlocks(std::size_t blockSize, std::size_t count) {
+    if (blockSize > LargestPooled) return;
+    while (BlocksMade(blockSize) < count) PushFree(NewBlock(blockSize), blockSize);
+}
+
 class FloatTarget final : public TweenTarget {
 public:
     FloatTarget(std::function<float()> getter, std::function<void(float)> setter, float end)
@@ -211,7 +232,7 @@ void* TweenTarget::operator new(std::size_t size) {
     const std::size_t blockSize = BlockSize(size);
     if (blockSize > LargestPooled) return ::operator new(size);
     FreeBlock*& free = FreeBlocks(blockSize);
-    if (!free) return ::operator new(blockSize);
+    if (!free) return NewBlock(blockSize);
     FreeBlock* block = free;
     free = block->next;
     return block;
@@ -224,8 +245,13 @@ void TweenTarget::operator delete(void* memory, std::size_t size) noexcept {
         ::operator delete(memory);
         return;
     }
-    FreeBlock*& free = FreeBlocks(blockSize);
-    free = ::new (memory) FreeBlock{free};
+    PushFree(memory, blockSize);
+}
+
+void TweenTarget::Reserve(std::size_t count) {
+    for (const std::size_t size : {sizeof(FloatTarget), sizeof(AlphaTarget), sizeof(ScaleTarget), sizeof(MoveTarget),
+                                   sizeof(RotateTarget), sizeof(JumpTarget)})
+        ReserveBlocks(BlockSize(size), count);
 }
 
 std::unique_ptr<TweenTarget> TweenTarget::Float(std::function<float()> getter, std::function<void(float)> setter,

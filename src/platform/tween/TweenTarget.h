@@ -30,6 +30,9 @@ public:
     // allocates nothing. Main thread only, as the tween manager.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
+    // Blocks made ahead for count targets of every kind, so that the first count made
+    // take no memory from the heap either.
+    static void Reserve(std::size_t count);
 
     static std::unique_ptr<TweenTarget> Float(std::function<float()> getter, std::function<void(float)> setter,
                                               float end);

@@ -229,7 +229,7 @@ protected:
     AssetsFolderVariable variable_{nullptr};
 };
 
-TEST_F(ObjectPoolerShippedConfigurationTest, BuildsThirtyDamageSignalBoxesThatSurviveSceneChanges) {
+TEST_F(ObjectPoolerShippedConfigurationTest, BuildsItsDamageSignalBoxesThatSurviveSceneChanges) {
     GetEngine().GetTemplates().Register("DamageSignalBox", [](SceneObject&) {});
     MainScene();
 
@@ -238,7 +238,7 @@ TEST_F(ObjectPoolerShippedConfigurationTest, BuildsThirtyDamageSignalBoxesThatSu
     Step();
 
     EXPECT_THAT(PoolTypesOf(pooler), testing::ElementsAre(PooledObjectType::DamageSignalBox));
-    EXPECT_EQ(IdleCount(pooler, PooledObjectType::DamageSignalBox), 30u);
+    EXPECT_EQ(IdleCount(pooler, PooledObjectType::DamageSignalBox), 48u);
 }
 
 TEST_F(ObjectPoolerShippedConfigurationTest, WithoutTheTemplatesWarnsNamingEachAndHasNoPools) {

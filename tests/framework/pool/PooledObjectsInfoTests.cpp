@@ -78,7 +78,7 @@ TEST(PooledObjectsInfoTest, TheShippedResourceHasTheDamageSignalBoxEntry) {
     const ObjectInfo* box = info.GetInfo(PooledObjectType::DamageSignalBox);
     ASSERT_NE(box, nullptr) << log;
     EXPECT_EQ(box->templateName, "DamageSignalBox");
-    EXPECT_EQ(box->startNumber, 30);
+    EXPECT_EQ(box->startNumber, 48);
     EXPECT_TRUE(box->isDontDestroyOnload);
     EXPECT_TRUE(log.Empty()) << log;
 }

@@ -185,6 +185,31 @@ TEST_F(LifecycleTest, ADisabledComponentIsStartedOnlyOnceItIsEnabled) {
     EXPECT_TRUE(recorder.HasStarted());
 }
 
+// A pooled object is made, switched off before its first frame, and waits for frames on
+// end; switched on, it starts in the next frame, once however often it is switched.
+TEST_F(LifecycleTest, AnObjectSwitchedOffBeforeItsStartStartsOnceWhenSwitchedOnAgain) {
+    SceneObject& object = MainScene().CreateObject("A");
+    auto& recorder = object.AddComponent<Recorder>(journal, "A");
+    object.SetActive(false);
+    Step(3);
+    EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable"));
+
+    journal.clear();
+    object.SetActive(true);
+    object.SetActive(false);
+    object.SetActive(true);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.FixedUpdate",
+                                     "A.Update", "A.LateUpdate"));
+
+    journal.clear();
+    object.SetActive(false);
+    object.SetActive(true);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("A.OnDisable", "A.OnEnable", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
+    EXPECT_TRUE(recorder.HasStarted());
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
     SceneObject& object = MainScene().CreateObject("A");
     object.AddComponent<Recorder>(journal, "A");

@@ -77,5 +77,37 @@ TEST(TweenAllocationTest, TweensAndSequencesMadeAfterOthersEndedAllocateNothing)
     EXPECT_EQ(tweens.Count(), 0u);
 }
 
+// A game that knows its peak (the flashes of the fastest weapon) reserves it before the
+// fight, so that even the first time it gets there nothing is allocated.
+TEST(TweenAllocationTest, TweensAndSequencesUpToAReservedPeakAllocateNothingTheFirstTime) {
+    ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted())
+        << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
+    constexpr int Flashes = 12;
+    TweenManager tweens;
+    tweens.Reserve(3 * Flashes, Flashes);
+    TweenedFloat a, b;
+    int ended = 0;
+
+    std::size_t allocated = 0;
+    {
+        const Testing::HeapAllocationCount count;
+        for (int i = 0; i < Flashes; ++i) {
+            tweens.NewSequence()
+                .Append(a.To(tweens, 1, 0.1f))
+                .AppendInterval(0.05f)
+                .Append(a.To(tweens, 0, 0.1f))
+                .AppendCallback([&] { ++ended; });
+            b.To(tweens, 1, 0.2f).OnComplete([&] { ++ended; });
+        }
+        for (int frame = 0; frame < 20; ++frame) tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
+        allocated = count.Count();
+    }
+
+    EXPECT_EQ(allocated, 0u);
+    EXPECT_EQ(ended, 2 * Flashes);
+    EXPECT_FLOAT_EQ(b.value, 1.0f);
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace Veltra
