@@ -137,10 +137,15 @@ void Rigidbody::Thaw() {
 }
 
 Collider* Rigidbody::GetCollider() const {
+    if (Collider* known = collider_.Get(); known && !known->leaving_) return known;
+    collider_.Reset();
     const SceneObject& object = GetSceneObject();
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* collider = dynamic_cast<Collider*>(&object.GetComponentAt(i)); collider && !collider->leaving_)
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (auto* collider = dynamic_cast<Collider*>(&object.GetComponentAt(i)); collider && !collider->leaving_) {
+            collider_ = Handle<Collider>(collider);
             return collider;
+        }
+    }
     return nullptr;
 }
 
@@ -157,7 +162,9 @@ PhysicsBody* Rigidbody::MovingBody() const {
     const Collider* collider = GetCollider();
     if (!collider || !collider->IsSimulated()) return nullptr;
     PhysicsBody* body = collider->body_.get();
-    return body->Mode() == BodyMode::Dynamic && collider->AttachedRigidbody() == this ? body : nullptr;
+    if (body->Mode() != BodyMode::Dynamic || leaving_) return nullptr;
+    if (!firstBody_) firstBody_ = collider->AttachedRigidbody() == this;
+    return firstBody_ ? body : nullptr;
 }
 
 PhysicsWorld* Rigidbody::Physics() const {

@@ -20,6 +20,7 @@
 // while it was away.
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
@@ -102,6 +103,12 @@ private:
     Vector3 pendingAngularVelocity_;
     // Set once OnDestroy has run: its collider no longer counts it.
     bool leaving_ = false;
+    // What GetCollider and MovingBody found last, as a step asks them of every loose
+    // cube. Components are only ever added after the others, so the first collider stays
+    // the first until it leaves, and this body, once the object's first, stays so until
+    // it leaves itself.
+    mutable Handle<Collider> collider_;
+    mutable bool firstBody_ = false;
 };
 
 }  // namespace Veltra

@@ -199,6 +199,29 @@ TEST_F(RigidbodyTest, DestroyingTheBodyLeavesAStaticCollider) {
     EXPECT_EQ(ColliderOf(cube).AttachedRigidbody(), nullptr);
 }
 
+// The body keeps the collider it found, so the collider going and another coming must
+// reach it: it reads no velocity from a collider that has left, and moves the new one.
+TEST_F(RigidbodyTest, ABodyFollowsItsColliderBeingReplaced) {
+    SceneObject& cube = MakeBox("Cube", {0.0f, 20.0f, 0.0f});
+    Rigidbody& body = BodyOf(cube);
+    Step(10);
+    ASSERT_EQ(body.GetCollider(), &ColliderOf(cube));
+    ASSERT_LT(body.Velocity().y, 0.0f);
+
+    Object::Destroy(ColliderOf(cube));
+    Step();
+    EXPECT_EQ(body.GetCollider(), nullptr);
+    EXPECT_EQ(body.Velocity(), Vector3::Zero());
+    const float stoppedAt = PositionOf(cube).y;
+
+    BoxCollider& next = cube.AddComponent<BoxCollider>();
+    Step(10);
+    EXPECT_EQ(body.GetCollider(), &next);
+    EXPECT_EQ(next.AttachedRigidbody(), &body);
+    EXPECT_LT(body.Velocity().y, 0.0f);
+    EXPECT_LT(PositionOf(cube).y, stoppedAt);
+}
+
 TEST_F(RigidbodyTest, SleepingBodyWakesWhenWhatItRestsOnGoes) {
     SceneObject& table = MakeBox("Table", {0.0f, 0.0f, 0.0f}, BodyKind::Kinematic, {4.0f, 1.0f, 4.0f});
     SceneObject& cube = MakeBox("Cube", {0.0f, 1.0f, 0.0f});
