@@ -35,8 +35,8 @@ void ParticleSystem::SetSettings(const Settings& settings) {
     // Room for as many particles as these settings keep alive at once, so that the first
     // play of a pooled effect allocates nothing either.
     const float longest = settings_.startLifetime.max;
-    const float bursts = settings_.looping && settings_.duration > 0.0f ? std::ceil(longest / settings_.duration) + 1.0f
-                                                                       : 1.0f;
+    const float bursts =
+        settings_.looping && settings_.duration > 0.0f ? std::ceil(longest / settings_.duration) + 1.0f : 1.0f;
     const float alive = static_cast<float>(settings_.burstCount) * bursts + std::ceil(settings_.emissionRate * longest);
     particles_.reserve(static_cast<std::size_t>(std::min(alive, MostReserved)) + 1);
 }

@@ -199,8 +199,8 @@ TEST_F(LifecycleTest, AnObjectSwitchedOffBeforeItsStartStartsOnceWhenSwitchedOnA
     object.SetActive(false);
     object.SetActive(true);
     Step();
-    EXPECT_THAT(journal, ElementsAre("A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.FixedUpdate",
-                                     "A.Update", "A.LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update",
+                                     "A.LateUpdate"));
 
     journal.clear();
     object.SetActive(false);

@@ -1,6 +1,7 @@
 // Particle bursts on game time: how many, where they go, how their colour runs
 // over their life, looping and stopping.
 
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -205,6 +206,34 @@ TEST_F(ParticleSystemTest, BurstsOverParticlesInFlightStopAllocatingOnceTheListH
     Testing::HeapAllocationCount count;
     fight();
     EXPECT_EQ(count.Count(), 0u);
+}
+
+// A pooled effect is set up when the pool is built and first played in the middle of a
+// fight: its first burst, and a looping trail's whole life, find their room made.
+TEST_F(ParticleSystemTest, TheFirstPlayAfterTheSettingsAllocatesNothing) {
+    struct Case {
+        bool looping;
+        float emissionRate;
+    };
+    for (const Case c : {Case{false, 0.0f}, Case{true, 0.0f}, Case{false, 40.0f}}) {
+        settings.looping = c.looping;
+        settings.duration = 0.25f;
+        settings.emissionRate = c.emissionRate;
+        settings.startLifetime = {0.5f, 1.0f};
+        ParticleSystem& fresh = MainScene().CreateObject("Fresh").AddComponent<ParticleSystem>();
+        fresh.SetSettings(settings);
+        ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted());
+        Testing::HeapAllocationCount count;
+        fresh.Play();
+        std::size_t most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            fresh.GetTransform().SetPosition({0.05f * static_cast<float>(frame), 0.0f, 0.0f});
+            fresh.Simulate(1.0f / 60.0f);
+            most = std::max(most, fresh.Particles().size());
+        }
+        EXPECT_EQ(count.Count(), 0u) << "looping " << c.looping << ", rate " << c.emissionRate;
+        EXPECT_GE(most, static_cast<std::size_t>(settings.burstCount));
+    }
 }
 
 TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameBurst) {
