@@ -14,6 +14,19 @@ namespace {
 
 using Testing::TweenedFloat;
 
+// A hit flash's shape, count times: a sequence of two tweens, a wait and a callback, and
+// a tween on its own. Each counts in ended when it ends.
+void MakeFlashes(TweenManager& tweens, TweenedFloat& a, TweenedFloat& b, int& ended, int count) {
+    for (int i = 0; i < count; ++i) {
+        tweens.NewSequence()
+            .Append(a.To(tweens, 1, 0.1f))
+            .AppendInterval(0.05f)
+            .Append(a.To(tweens, 0, 0.1f))
+            .AppendCallback([&ended] { ++ended; });
+        b.To(tweens, 1, 0.2f).OnComplete([&ended] { ++ended; });
+    }
+}
+
 TEST(TweenAllocationTest, UpdatesOfRunningLoopingAndEndingTweensAllocateNothing) {
     ASSERT_TRUE(Testing::HeapAllocationsCanBeCounted())
         << "the AddressSanitizer refused the allocation hooks: nothing would be counted";
@@ -51,16 +64,8 @@ TEST(TweenAllocationTest, TweensAndSequencesMadeAfterOthersEndedAllocateNothing)
     TweenManager tweens;
     TweenedFloat a, b;
     int ended = 0;
-    // A flash's shape: a sequence of two tweens, a wait and a callback, and a tween on its own.
     const auto make = [&] {
-        for (int i = 0; i < 8; ++i) {
-            tweens.NewSequence()
-                .Append(a.To(tweens, 1, 0.1f))
-                .AppendInterval(0.05f)
-                .Append(a.To(tweens, 0, 0.1f))
-                .AppendCallback([&] { ++ended; });
-            b.To(tweens, 1, 0.2f).OnComplete([&] { ++ended; });
-        }
+        MakeFlashes(tweens, a, b, ended, 8);
         for (int frame = 0; frame < 20; ++frame) tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
     };
     make();
@@ -91,14 +96,7 @@ TEST(TweenAllocationTest, TweensAndSequencesUpToAReservedPeakAllocateNothingTheF
     std::size_t allocated = 0;
     {
         const Testing::HeapAllocationCount count;
-        for (int i = 0; i < Flashes; ++i) {
-            tweens.NewSequence()
-                .Append(a.To(tweens, 1, 0.1f))
-                .AppendInterval(0.05f)
-                .Append(a.To(tweens, 0, 0.1f))
-                .AppendCallback([&] { ++ended; });
-            b.To(tweens, 1, 0.2f).OnComplete([&] { ++ended; });
-        }
+        MakeFlashes(tweens, a, b, ended, Flashes);
         for (int frame = 0; frame < 20; ++frame) tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
         allocated = count.Count();
     }
