@@ -110,7 +110,11 @@ bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
     shadow_ =
         GlProgram::Build("Shadow", dialect, "", ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), error);
     sky_ = GlProgram::Build("Sky", dialect, "", ShaderSources::SkyVertex(), ShaderSources::SkyFragment(), error);
-    if (!lit_ || !litUnshadowed_ || !unlit_ || !shadow_ || !sky_) return false;
+    litCells_ = GlProgram::Build("Lit", dialect, "#define CELLS 1\n", ShaderSources::SurfaceVertex(),
+                                 ShaderSources::SurfaceFragment(), error);
+    litCellsUnshadowed_ = GlProgram::Build("Lit", dialect, "#define CELLS 1\n#define UNSHADOWED 1\n",
+                                           ShaderSources::SurfaceVertex(), ShaderSources::SurfaceFragment(), error);
+    if (!lit_ || !litUnshadowed_ || !litCells_ || !litCellsUnshadowed_ || !unlit_ || !shadow_ || !sky_) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVertexArray_);
@@ -154,10 +158,9 @@ GlProgram& GlRenderer::ProgramFor(const RenderBatch& batch, const Lighting& ligh
     if (shader == "Unlit") return *unlit_;
     if (shader != "Lit" && unknownShaders_.insert(shader).second)
         Log::Warning(fmt::format("Renderer: there is no shader '{}'; drawing it with 'Lit'.", shader));
-    if (!lighting.shadows) return *litUnshadowed_;
-    if (!batch.cells) return *lit_;
-    if (Vector3::Dot(batch.facing, lighting.direction) >= 0.0f) return *litUnshadowed_;
-    return ShadowCanFallOn(batch, -lighting.direction) ? *lit_ : *litUnshadowed_;
+    if (!batch.cells) return lighting.shadows ? *lit_ : *litUnshadowed_;
+    if (!lighting.shadows || Vector3::Dot(batch.facing, lighting.direction) >= 0.0f) return *litCellsUnshadowed_;
+    return ShadowCanFallOn(batch, -lighting.direction) ? *litCells_ : *litCellsUnshadowed_;
 }
 
 // A side's faces all lie on planes across its chunk's box; when the box is one

@@ -78,6 +78,9 @@ private:
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlProgram> litUnshadowed_;
+    // For chunks: colour and light passed flat, the seam from the face's two coordinates.
+    std::unique_ptr<GlProgram> litCells_;
+    std::unique_ptr<GlProgram> litCellsUnshadowed_;
     std::unique_ptr<GlProgram> unlit_;
     std::unique_ptr<GlProgram> shadow_;
     std::unique_ptr<GlProgram> sky_;
