@@ -139,11 +139,22 @@ bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
         shadowsEnabled_ = false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Desktop Mesa keeps a texture in the order its texels are given in, and a
+    // window's pixels are blue first: between the same orders the copy is plain
+    // memory. ES has only the one order.
+    skyTexelOrder_ = dialect == GlProgram::Dialect::Desktop330 ? GL_BGRA : GL_RGBA;
+    glGenTextures(1, &skyTexture_);
+    glBindTexture(GL_TEXTURE_2D, skyTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &skyFramebuffer_);
     particleMesh_ = Primitives::Cube();
     return true;
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &skyFramebuffer_);
+    glDeleteTextures(1, &skyTexture_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
     glDeleteTextures(1, &shadowTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
@@ -277,13 +288,16 @@ void GlRenderer::Render(int width, int height) {
     height_ = height;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) {
+        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (!warnedNoCamera_) Log::Warning("Renderer: the scene has no active camera; nothing is drawn.");
         warnedNoCamera_ = true;
         return;
     }
+    // The sky instead of a colour clear: everything opaque is drawn over it.
+    CopySky(*camera, width, height);
+    glClear(GL_DEPTH_BUFFER_BIT);
     Gather(*camera);
     UploadInstances();
     const Sphere bounds = OpaqueBounds();
@@ -306,8 +320,6 @@ void GlRenderer::Render(int width, int height) {
     Lighting used = lighting;
     used.shadows = shadows;
     DrawBatches(false, *camera, used, lightViewProjection, bounds);
-    // After the opaque surfaces, so only the pixels they left are shaded.
-    DrawSky(*camera);
     DrawBatches(true, *camera, used, lightViewProjection, bounds);
     glBindVertexArray(0);
 
@@ -318,21 +330,38 @@ void GlRenderer::Render(int width, int height) {
     stats_.meshBytes = meshes_.Bytes();
 }
 
-void GlRenderer::DrawSky(const Camera& camera) {
+// A software rasteriser shades a full-screen triangle at about the cost of the
+// wall itself, but copies a picture of the same size as plain memory: the sky's
+// gradient is drawn into a texture once (again when the window's size or the
+// sky's colour changes) and copied to the screen at the start of each frame.
+void GlRenderer::CopySky(const Camera& camera, int width, int height) {
     const Vector3 top = Rgb(camera.BackgroundColor());
+    if (width != skyWidth_ || height != skyHeight_ || top != skyTop_) DrawSky(top, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::DrawSky(const Vector3& top, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, skyTexture_);
+    if (width != skyWidth_ || height != skyHeight_)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, skyTexelOrder_, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, skyTexture_, 0);
     sky_->Use();
     SetVector(*sky_, "uSkyTop", top);
     SetVector(*sky_, "uSkyBottom", Vector3::Lerp(top, Vector3::One(), 0.45f));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    ++stats_.drawCalls;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    skyWidth_ = width;
+    skyHeight_ = height;
+    skyTop_ = top;
 }
 
 // Whether any face of a chunk's side can face the eye: all of them look one way,

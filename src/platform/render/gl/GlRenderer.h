@@ -65,7 +65,8 @@ private:
     Sphere OpaqueBounds() const;
     static Lighting LightingOf(const Light* light);
     Matrix4x4 LightViewProjection(const Lighting& lighting, const Sphere& bounds) const;
-    void DrawSky(const Camera& camera);
+    void CopySky(const Camera& camera, int width, int height);
+    void DrawSky(const Vector3& top, int width, int height);
     void DrawShadowMap(const Matrix4x4& lightViewProjection, const Vector3& lightDirection);
     bool SideFaces(const RenderBatch& batch, const Vector3& eye) const;
     bool ShadowCanFallOn(const RenderBatch& side, const Vector3& towardLight) const;
@@ -95,6 +96,13 @@ private:
     bool shadowMapValid_ = false;
     Matrix4x4 shadowMapLight_;
     unsigned emptyVertexArray_ = 0;
+    // The sky's picture, and the window size and colour it was drawn for.
+    unsigned skyFramebuffer_ = 0;
+    unsigned skyTexture_ = 0;
+    int skyWidth_ = 0;
+    int skyHeight_ = 0;
+    Vector3 skyTop_;
+    unsigned skyTexelOrder_ = 0;
     unsigned shadowFramebuffer_ = 0;
     unsigned shadowTexture_ = 0;
     RenderStats stats_;

@@ -216,7 +216,7 @@ void main() {
     // One triangle that covers the screen, from the vertex number alone.
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vHeight = corner.y * 0.5;
-    // At the far plane: drawn last, it fills only what nothing else covered.
+    // Drawn into the sky's own picture, which each frame starts from.
     gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
