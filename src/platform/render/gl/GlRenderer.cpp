@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
@@ -101,6 +105,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlProgram::Dialect dialect, std::
 }
 
 bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
+    KeepFreedMemory();
     lit_ =
         GlProgram::Build("Lit", dialect, "", ShaderSources::SurfaceVertex(), ShaderSources::SurfaceFragment(), error);
     litUnshadowed_ = GlProgram::Build("Lit", dialect, "#define UNSHADOWED 1\n", ShaderSources::SurfaceVertex(),
@@ -150,6 +155,18 @@ bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
     glGenFramebuffers(1, &skyFramebuffer_);
     particleMesh_ = Primitives::Cube();
     return true;
+}
+
+// Mesa's software rasteriser takes the vertices it shades from a buffer it
+// allocates and frees on every draw, megabytes for a large chunk: each time the
+// C library gave the top of its heap back to the system, and the next draw paid
+// for every page again in faults (a third of a 50,000-cube wall's frame, once the
+// shadow map was drawn each frame). Freed memory is kept for the next draw instead.
+void GlRenderer::KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int KeptBytes = 128 << 20;
+    mallopt(M_TRIM_THRESHOLD, KeptBytes);
+#endif
 }
 
 GlRenderer::~GlRenderer() {

@@ -60,6 +60,7 @@ private:
 
     GlRenderer() = default;
     bool Initialise(GlProgram::Dialect dialect, std::string& error);
+    static void KeepFreedMemory();
     void Gather(const Camera& camera);
     void UploadInstances();
     Sphere OpaqueBounds() const;
