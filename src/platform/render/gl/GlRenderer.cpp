@@ -356,7 +356,7 @@ void GlRenderer::CopySky(const Camera& camera, int width, int height) {
     if (width != skyWidth_ || height != skyHeight_ || top != skyTop_) DrawSky(top, width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ++stats_.drawCalls;
 }

@@ -216,8 +216,10 @@ void main() {
     // One triangle that covers the screen, from the vertex number alone.
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vHeight = corner.y * 0.5;
-    // Drawn into the sky's own picture, which each frame starts from.
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    // Drawn upside down into the sky's own picture, which each frame starts
+    // from: a window's rows run from the top, a texture's from the bottom, and
+    // copied between the same orders the picture is plain memory.
+    gl_Position = vec4(corner.x * 2.0 - 1.0, 1.0 - corner.y * 2.0, 1.0, 1.0);
 }
 )";
 
