@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
@@ -101,6 +105,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlProgram::Dialect dialect, std::
 }
 
 bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
+    KeepFreedMemory();
     lit_ =
         GlProgram::Build("Lit", dialect, "", ShaderSources::SurfaceVertex(), ShaderSources::SurfaceFragment(), error);
     litUnshadowed_ = GlProgram::Build("Lit", dialect, "#define UNSHADOWED 1\n", ShaderSources::SurfaceVertex(),
@@ -110,7 +115,11 @@ bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
     shadow_ =
         GlProgram::Build("Shadow", dialect, "", ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), error);
     sky_ = GlProgram::Build("Sky", dialect, "", ShaderSources::SkyVertex(), ShaderSources::SkyFragment(), error);
-    if (!lit_ || !litUnshadowed_ || !unlit_ || !shadow_ || !sky_) return false;
+    litCells_ = GlProgram::Build("Lit", dialect, "#define CELLS 1\n", ShaderSources::SurfaceVertex(),
+                                 ShaderSources::SurfaceFragment(), error);
+    litCellsUnshadowed_ = GlProgram::Build("Lit", dialect, "#define CELLS 1\n#define UNSHADOWED 1\n",
+                                           ShaderSources::SurfaceVertex(), ShaderSources::SurfaceFragment(), error);
+    if (!lit_ || !litUnshadowed_ || !litCells_ || !litCellsUnshadowed_ || !unlit_ || !shadow_ || !sky_) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVertexArray_);
@@ -135,11 +144,34 @@ bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
         shadowsEnabled_ = false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Desktop Mesa keeps a texture in the order its texels are given in, and a
+    // window's pixels are blue first: between the same orders the copy is plain
+    // memory. ES has only the one order.
+    skyTexelOrder_ = dialect == GlProgram::Dialect::Desktop330 ? GL_BGRA : GL_RGBA;
+    glGenTextures(1, &skyTexture_);
+    glBindTexture(GL_TEXTURE_2D, skyTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &skyFramebuffer_);
     particleMesh_ = Primitives::Cube();
     return true;
 }
 
+// Mesa's software rasteriser takes the vertices it shades from a buffer it
+// allocates and frees on every draw, megabytes for a large chunk: each time the
+// C library gave the top of its heap back to the system, and the next draw paid
+// for every page again in faults (a third of a 50,000-cube wall's frame, once the
+// shadow map was drawn each frame). Freed memory is kept for the next draw instead.
+void GlRenderer::KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int KeptBytes = 128 << 20;
+    mallopt(M_TRIM_THRESHOLD, KeptBytes);
+#endif
+}
+
 GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &skyFramebuffer_);
+    glDeleteTextures(1, &skyTexture_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
     glDeleteTextures(1, &shadowTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
@@ -154,10 +186,9 @@ GlProgram& GlRenderer::ProgramFor(const RenderBatch& batch, const Lighting& ligh
     if (shader == "Unlit") return *unlit_;
     if (shader != "Lit" && unknownShaders_.insert(shader).second)
         Log::Warning(fmt::format("Renderer: there is no shader '{}'; drawing it with 'Lit'.", shader));
-    if (!lighting.shadows) return *litUnshadowed_;
-    if (!batch.cells) return *lit_;
-    if (Vector3::Dot(batch.facing, lighting.direction) >= 0.0f) return *litUnshadowed_;
-    return ShadowCanFallOn(batch, -lighting.direction) ? *lit_ : *litUnshadowed_;
+    if (!batch.cells) return lighting.shadows ? *lit_ : *litUnshadowed_;
+    if (!lighting.shadows || Vector3::Dot(batch.facing, lighting.direction) >= 0.0f) return *litCellsUnshadowed_;
+    return ShadowCanFallOn(batch, -lighting.direction) ? *litCells_ : *litCellsUnshadowed_;
 }
 
 // A side's faces all lie on planes across its chunk's box; when the box is one
@@ -274,13 +305,16 @@ void GlRenderer::Render(int width, int height) {
     height_ = height;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) {
+        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (!warnedNoCamera_) Log::Warning("Renderer: the scene has no active camera; nothing is drawn.");
         warnedNoCamera_ = true;
         return;
     }
+    // The sky instead of a colour clear: everything opaque is drawn over it.
+    CopySky(*camera, width, height);
+    glClear(GL_DEPTH_BUFFER_BIT);
     Gather(*camera);
     UploadInstances();
     const Sphere bounds = OpaqueBounds();
@@ -303,8 +337,6 @@ void GlRenderer::Render(int width, int height) {
     Lighting used = lighting;
     used.shadows = shadows;
     DrawBatches(false, *camera, used, lightViewProjection, bounds);
-    // After the opaque surfaces, so only the pixels they left are shaded.
-    DrawSky(*camera);
     DrawBatches(true, *camera, used, lightViewProjection, bounds);
     glBindVertexArray(0);
 
@@ -315,21 +347,38 @@ void GlRenderer::Render(int width, int height) {
     stats_.meshBytes = meshes_.Bytes();
 }
 
-void GlRenderer::DrawSky(const Camera& camera) {
+// A software rasteriser shades a full-screen triangle at about the cost of the
+// wall itself, but copies a picture of the same size as plain memory: the sky's
+// gradient is drawn into a texture once (again when the window's size or the
+// sky's colour changes) and copied to the screen at the start of each frame.
+void GlRenderer::CopySky(const Camera& camera, int width, int height) {
     const Vector3 top = Rgb(camera.BackgroundColor());
+    if (width != skyWidth_ || height != skyHeight_ || top != skyTop_) DrawSky(top, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::DrawSky(const Vector3& top, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, skyTexture_);
+    if (width != skyWidth_ || height != skyHeight_)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, skyTexelOrder_, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, skyTexture_, 0);
     sky_->Use();
     SetVector(*sky_, "uSkyTop", top);
     SetVector(*sky_, "uSkyBottom", Vector3::Lerp(top, Vector3::One(), 0.45f));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    ++stats_.drawCalls;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    skyWidth_ = width;
+    skyHeight_ = height;
+    skyTop_ = top;
 }
 
 // Whether any face of a chunk's side can face the eye: all of them look one way,

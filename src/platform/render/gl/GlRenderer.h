@@ -60,12 +60,14 @@ private:
 
     GlRenderer() = default;
     bool Initialise(GlProgram::Dialect dialect, std::string& error);
+    static void KeepFreedMemory();
     void Gather(const Camera& camera);
     void UploadInstances();
     Sphere OpaqueBounds() const;
     static Lighting LightingOf(const Light* light);
     Matrix4x4 LightViewProjection(const Lighting& lighting, const Sphere& bounds) const;
-    void DrawSky(const Camera& camera);
+    void CopySky(const Camera& camera, int width, int height);
+    void DrawSky(const Vector3& top, int width, int height);
     void DrawShadowMap(const Matrix4x4& lightViewProjection, const Vector3& lightDirection);
     bool SideFaces(const RenderBatch& batch, const Vector3& eye) const;
     bool ShadowCanFallOn(const RenderBatch& side, const Vector3& towardLight) const;
@@ -78,6 +80,9 @@ private:
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlProgram> litUnshadowed_;
+    // For chunks: colour and light passed flat, the seam from the face's two coordinates.
+    std::unique_ptr<GlProgram> litCells_;
+    std::unique_ptr<GlProgram> litCellsUnshadowed_;
     std::unique_ptr<GlProgram> unlit_;
     std::unique_ptr<GlProgram> shadow_;
     std::unique_ptr<GlProgram> sky_;
@@ -92,6 +97,13 @@ private:
     bool shadowMapValid_ = false;
     Matrix4x4 shadowMapLight_;
     unsigned emptyVertexArray_ = 0;
+    // The sky's picture, and the window size and colour it was drawn for.
+    unsigned skyFramebuffer_ = 0;
+    unsigned skyTexture_ = 0;
+    int skyWidth_ = 0;
+    int skyHeight_ = 0;
+    Vector3 skyTop_;
+    unsigned skyTexelOrder_ = 0;
     unsigned shadowFramebuffer_ = 0;
     unsigned shadowTexture_ = 0;
     RenderStats stats_;

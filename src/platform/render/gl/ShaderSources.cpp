@@ -33,13 +33,29 @@ uniform vec3 uLightColor;
 
 // The colour under the ambient light, and what the light adds where it is not
 // in shadow: the game's surfaces are flat faces, so the light's angle is the
-// same at every pixel of a face and is worked out per vertex.
-out vec3 vBase;
-out vec3 vDirect;
-out float vAlpha;
+// same at every pixel of a face and is worked out per vertex. A chunk's
+// triangle has one colour and normal at its three corners, so there they are
+// passed flat: a software rasteriser then interpolates only the seam's
+// coordinates and the fog.
+#ifdef CELLS
+#define FACE flat
+#else
+#define FACE
+#endif
+FACE out vec3 vBase;
+#if !defined(UNSHADOWED) && !defined(UNLIT)
+FACE out vec3 vDirect;
+#endif
+FACE out float vAlpha;
 flat out float vFacing;
+#ifdef CELLS
+// The face's two coordinates across it, in cells, and the cell's size along them.
+out vec2 vAcross;
+flat out vec2 vScale;
+#else
 out vec3 vLocal;
 flat out vec3 vScale;
+#endif
 out vec3 vLight;
 out float vFog;
 // Where the seam's fade starts (in world units from the edge), one over its
@@ -55,14 +71,27 @@ void main() {
     vFacing = max(dot(normal, uToLight), 0.0);
 #ifdef UNLIT
     vBase = color.rgb;
-    vDirect = vec3(0.0);
 #else
     vBase = color.rgb * mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vDirect = color.rgb * uLightColor * vFacing;
+    vec3 direct = color.rgb * uLightColor * vFacing;
+#ifdef UNSHADOWED
+    // No shadow falls here: the light is all there.
+    vBase += direct;
+#else
+    vDirect = direct;
+#endif
 #endif
     vAlpha = color.a;
+    vec3 scale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+#ifdef CELLS
+    // Each face lies across two of the cells' axes.
+    vec3 along = abs(aNormal);
+    vAcross = along.x > 0.5 ? aPosition.yz : (along.y > 0.5 ? aPosition.xz : aPosition.xy);
+    vScale = along.x > 0.5 ? scale.yz : (along.y > 0.5 ? scale.xz : scale.xy);
+#else
     vLocal = aPosition;
-    vScale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+    vScale = scale;
+#endif
     // Pushed out along the normal by a texel or so: no self-shadowing stripes.
     // The light's projection is orthographic, so w stays 1.
     vec3 offset = normal * (uShadowTexel * 1.5);
@@ -87,22 +116,36 @@ void main() {
 // rasteriser runs both sides of a branch, so surfaces that no shadow can fall
 // on are drawn with UNSHADOWED defined, without the look-up.
 constexpr std::string_view SurfaceFragmentText = R"(
-in vec3 vBase;
-in vec3 vDirect;
-in float vAlpha;
+#ifdef CELLS
+#define FACE flat
+#else
+#define FACE
+#endif
+FACE in vec3 vBase;
+#if !defined(UNSHADOWED) && !defined(UNLIT)
+FACE in vec3 vDirect;
+#endif
+FACE in float vAlpha;
 flat in float vFacing;
+#ifdef CELLS
+in vec2 vAcross;
+flat in vec2 vScale;
+#else
 in vec3 vLocal;
 flat in vec3 vScale;
+#endif
 in vec3 vLight;
 in float vFog;
 flat in vec3 vSeam;
 
 uniform vec3 uFogColor;
+#ifndef CELLS
 // The mesh's own bounds: how near a point is to the box's edges.
 uniform vec3 uBoundsCentre;
 uniform vec3 uBoundsExtents;
 // 1 for a merged chunk of cubes: vLocal is in cells, each cube's centre on a whole number.
 uniform float uCells;
+#endif
 
 out vec4 fragColor;
 
@@ -120,10 +163,16 @@ float Lightness() {
 // Darkens a thin seam (in world units) along the edges of the mesh's box, so a
 // wall of cubes in flat light still reads as cubes and not as a painted board.
 float Seam() {
+#ifdef CELLS
+    // Each cube's centre on a whole number; across a face only two coordinates vary.
+    vec2 toEdge = (0.5 - abs(fract(vAcross + 0.5) - 0.5)) * vScale;
+    float middle = min(toEdge.x, toEdge.y);
+#else
     vec3 local = uCells > 0.5 ? fract(vLocal + 0.5) - 0.5 : vLocal - uBoundsCentre;
     vec3 toFace = (uBoundsExtents - abs(local)) * vScale;
     // The middle one of the three: on a face one of them is about zero.
     float middle = max(min(toFace.x, toFace.y), min(max(toFace.x, toFace.y), toFace.z));
+#endif
     // smoothstep, with the division done per vertex.
     float t = clamp((middle - vSeam.x) * vSeam.y, 0.0, 1.0);
     return mix(vSeam.z, 1.0, t * t * (3.0 - 2.0 * t));
@@ -132,6 +181,8 @@ float Seam() {
 void main() {
 #ifdef UNLIT
     vec3 color = vBase;
+#elif defined(UNSHADOWED)
+    vec3 color = vBase * Seam();
 #else
     float lit = vFacing > 0.0 ? Lightness() : 0.0;
     vec3 color = (vBase + vDirect * lit) * Seam();
@@ -165,8 +216,10 @@ void main() {
     // One triangle that covers the screen, from the vertex number alone.
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vHeight = corner.y * 0.5;
-    // At the far plane: drawn last, it fills only what nothing else covered.
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    // Drawn upside down into the sky's own picture, which each frame starts
+    // from: a window's rows run from the top, a texture's from the bottom, and
+    // copied between the same orders the picture is plain memory.
+    gl_Position = vec4(corner.x * 2.0 - 1.0, 1.0 - corner.y * 2.0, 1.0, 1.0);
 }
 )";
 
