@@ -30,8 +30,9 @@ public:
     // allocates nothing. Main thread only, as the tween manager.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
-    // Blocks made ahead for count targets of every kind, so that the first count made
-    // take no memory from the heap either.
+    // Makes blocks ahead until count of each size a target can have exist (free or in
+    // use), so that up to count targets of one size alive at once take nothing from the
+    // heap either; kinds of the same size share those blocks.
     static void Reserve(std::size_t count);
 
     static std::unique_ptr<TweenTarget> Float(std::function<float()> getter, std::function<void(float)> setter,
