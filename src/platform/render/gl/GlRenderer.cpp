@@ -145,8 +145,8 @@ bool GlRenderer::Initialise(GlProgram::Dialect dialect, std::string& error) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Desktop Mesa keeps a texture in the order its texels are given in, and a
-    // window's pixels are blue first: between the same orders the copy is plain
-    // memory. ES has only the one order.
+    // window's pixels are blue first: between the same orders the copy converts
+    // nothing. ES has only the one order.
     skyTexelOrder_ = dialect == GlProgram::Dialect::Desktop330 ? GL_BGRA : GL_RGBA;
     glGenTextures(1, &skyTexture_);
     glBindTexture(GL_TEXTURE_2D, skyTexture_);
@@ -348,9 +348,9 @@ void GlRenderer::Render(int width, int height) {
 }
 
 // A software rasteriser shades a full-screen triangle at about the cost of the
-// wall itself, but copies a picture of the same size as plain memory: the sky's
-// gradient is drawn into a texture once (again when the window's size or the
-// sky's colour changes) and copied to the screen at the start of each frame.
+// wall itself, and copies a picture of the same size for less than half of that:
+// the sky's gradient is drawn into a texture once (again when the window's size
+// or the sky's colour changes) and copied to the screen at the start of each frame.
 void GlRenderer::CopySky(const Camera& camera, int width, int height) {
     const Vector3 top = Rgb(camera.BackgroundColor());
     if (width != skyWidth_ || height != skyHeight_ || top != skyTop_) DrawSky(top, width, height);

@@ -218,7 +218,8 @@ void main() {
     vHeight = corner.y * 0.5;
     // Drawn upside down into the sky's own picture, which each frame starts
     // from: a window's rows run from the top, a texture's from the bottom, and
-    // copied between the same orders the picture is plain memory.
+    // a copy between the same orders needs no flip, which the software
+    // rasteriser would draw as a textured quad.
     gl_Position = vec4(corner.x * 2.0 - 1.0, 1.0 - corner.y * 2.0, 1.0, 1.0);
 }
 )";
