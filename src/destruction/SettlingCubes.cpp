@@ -1,5 +1,6 @@
 #include "destruction/SettlingCubes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "destruction/Cube.h"
@@ -15,8 +16,6 @@ int WholeOf(float value) { return static_cast<int>(std::lround(value)); }
 
 void SettlingCubes::Reserve(std::size_t cubes) {
     settling_.reserve(cubes);
-    // A release walks up through frozen cubes only, each at most once.
-    supports_.reserve(cubes + 1);
     // A pile spreads over a few hundred cells with a few cubes in each.
     constexpr std::size_t CubesPerBucket = 8;
     if (cubes == 0) return;
@@ -24,13 +23,20 @@ void SettlingCubes::Reserve(std::size_t cubes) {
 }
 
 void SettlingCubes::Track(Cube& cube) {
-    ReleaseAbove(cube.CachedTransform().Position());
-    Watch(cube);
+    const Veltra::Vector3 at = cube.CachedTransform().Position();
+    ReleaseAbove(at);
+    Watch(cube, at, false, false);
 }
 
-void SettlingCubes::Watch(Cube& cube) {
+void SettlingCubes::Watch(Cube& cube, const Veltra::Vector3& knockedAt, bool left, bool holding) {
     if (IsWatched(cube)) return;
-    settling_.push_back({Veltra::Handle<Cube>(cube), 0.0f, {}, 0.0f});
+    Settling settling;
+    settling.cube = Veltra::Handle<Cube>(cube);
+    settling.knockedAt = knockedAt;
+    settling.left = left;
+    settling.holding = holding;
+    settling.heldAt = cube.CachedTransform().Position();
+    settling_.push_back(settling);
 }
 
 // A few hundred cubes are in flight at most, and a cube is knocked loose a few times a
@@ -59,7 +65,10 @@ void SettlingCubes::Clear() {
 
 bool SettlingCubes::Advance(Settling& settling, float seconds) {
     Cube* cube = settling.cube.Get();
-    if (!cube || !cube->GetSceneObject().ActiveInHierarchy()) return false;
+    if (!cube || !cube->GetSceneObject().ActiveInHierarchy()) {
+        LetGo(settling);
+        return false;
+    }
     Veltra::Rigidbody* body = cube->Body();
     if (!body || body->IsKinematic() || body->IsFrozen()) return false;
     const Veltra::Vector3 at = cube->CachedTransform().Position();
@@ -67,65 +76,91 @@ bool SettlingCubes::Advance(Settling& settling, float seconds) {
         cube->GetSceneObject().SetActive(false);
         return false;
     }
-    if (body->Velocity().Magnitude() >= RestSpeed) {
-        settling.stillSeconds = 0.0f;
-        return true;
-    }
-    const float turn = cube->CachedTransform().Rotation().EulerAngles().z;
-    if (settling.stillSeconds == 0.0f || HasMoved(settling, at, turn)) {
-        settling.stillAt = at;
-        settling.stillTurn = turn;
-        settling.stillSeconds = 0.0f;
-    }
+    if (settling.holding && Veltra::Vector3::Distance(at, settling.heldAt) > SupportDrift) LetGo(settling);
+    if (!settling.left && Veltra::Vector3::Distance(at, settling.knockedAt) >= LeaveDistance) settling.left = true;
+    if (!Smooth(settling, *cube, at, body->Velocity().Magnitude(), seconds)) return true;
     settling.stillSeconds += seconds;
-    if (settling.stillSeconds < RestSeconds) return true;
-    Freeze(*cube);
+    if (!settling.holding && settling.stillSeconds >= HoldSeconds) {
+        settling.holding = true;
+        settling.heldAt = settling.stillAt;
+    }
+    if (settling.stillSeconds < (settling.left ? RestSeconds : RestSecondsInPlace)) return true;
+    Freeze(settling, *cube);
     return false;
 }
 
-bool SettlingCubes::HasMoved(const Settling& settling, const Veltra::Vector3& at, float turn) {
+bool SettlingCubes::Smooth(Settling& settling, Cube& cube, const Veltra::Vector3& at, float speed, float seconds) {
+    // Where it was knocked loose, each step's readings as they come.
+    const float follow = settling.left ? std::min(1.0f, seconds / SmoothingSeconds) : 1.0f;
+    settling.speed += (speed - settling.speed) * follow;
+    if (settling.speed >= RestSpeed) {
+        settling.slow = false;
+        return false;
+    }
+    const float turn = cube.CachedTransform().Rotation().EulerAngles().z;
+    if (!settling.slow) {
+        settling.slow = true;
+        settling.at = at;
+        settling.turn = turn;
+        BecomeStill(settling);
+        return true;
+    }
+    settling.at = settling.at + (at - settling.at) * follow;
     // Angles come in [0, 360): a turn across 0 is a small one.
-    const float turned = std::abs(std::remainder(turn - settling.stillTurn, 360.0f));
-    return Veltra::Vector3::Distance(at, settling.stillAt) > RestDrift || turned > RestTurnDegrees;
+    settling.turn += std::remainder(turn - settling.turn, 360.0f) * follow;
+    if (HasMoved(settling)) BecomeStill(settling);
+    return true;
 }
 
-void SettlingCubes::Freeze(Cube& cube) {
+void SettlingCubes::BecomeStill(Settling& settling) {
+    settling.stillAt = settling.at;
+    settling.stillTurn = settling.turn;
+    settling.stillSeconds = 0.0f;
+}
+
+bool SettlingCubes::HasMoved(const Settling& settling) {
+    const float turned = std::abs(std::remainder(settling.turn - settling.stillTurn, 360.0f));
+    return Veltra::Vector3::Distance(settling.at, settling.stillAt) > RestDrift || turned > RestTurnDegrees;
+}
+
+void SettlingCubes::LetGo(Settling& settling) {
+    if (!settling.holding) return;
+    settling.holding = false;
+    ReleaseAbove(settling.heldAt);
+}
+
+void SettlingCubes::Freeze(const Settling& settling, Cube& cube) {
     cube.Body()->Freeze();
     const Veltra::Vector3 at = cube.CachedTransform().Position();
     const std::int64_t cell = CellKey(WholeOf(at.y), WholeOf(at.x));
-    BucketOf(cell).push_back({Veltra::Handle<Cube>(cube), at, cell});
+    BucketOf(cell).push_back({Veltra::Handle<Cube>(cube), at, cell, settling.knockedAt, settling.left});
     ++frozenCount_;
 }
 
-void SettlingCubes::ReleaseAbove(const Veltra::Vector3& at) {
+void SettlingCubes::ReleaseAbove(const Veltra::Vector3& support) {
     if (frozenCount_ == 0) return;
-    supports_.clear();
-    supports_.push_back(at);
-    while (!supports_.empty()) {
-        const Veltra::Vector3 support = supports_.back();
-        supports_.pop_back();
-        const int row = WholeOf(support.y);
-        const int column = WholeOf(support.x);
-        for (int r = row; r <= row + 2; ++r) {
-            for (int c = column - 2; c <= column + 2; ++c) {
-                const std::int64_t cell = CellKey(r, c);
-                std::vector<Frozen>& frozen = BucketOf(cell);
-                for (std::size_t i = 0; i < frozen.size();) {
-                    const Veltra::Vector3 p = frozen[i].at;
-                    if (frozen[i].cell != cell || p.y < support.y + Above || std::abs(p.x - support.x) >= Reach ||
-                        std::abs(p.z - support.z) >= Reach) {
-                        ++i;
-                        continue;
-                    }
-                    Cube* cube = frozen[i].cube.Get();
-                    frozen[i] = frozen.back();
-                    frozen.pop_back();
-                    --frozenCount_;
-                    supports_.push_back(p);
-                    if (!cube || !cube->GetSceneObject().ActiveInHierarchy() || !cube->Body()) continue;
-                    cube->Body()->WakeUp();
-                    Watch(*cube);
+    const int row = WholeOf(support.y);
+    const int column = WholeOf(support.x);
+    for (int r = row; r <= row + 2; ++r) {
+        for (int c = column - 2; c <= column + 2; ++c) {
+            const std::int64_t cell = CellKey(r, c);
+            std::vector<Frozen>& frozen = BucketOf(cell);
+            for (std::size_t i = 0; i < frozen.size();) {
+                const Frozen found = frozen[i];
+                const float above = found.at.y - support.y;
+                if (found.cell != cell || above < Above || above > AboveAtMost ||
+                    std::abs(found.at.x - support.x) >= Reach || std::abs(found.at.z - support.z) >= Reach) {
+                    ++i;
+                    continue;
                 }
+                frozen[i] = frozen.back();
+                frozen.pop_back();
+                --frozenCount_;
+                Cube* cube = found.cube.Get();
+                if (!cube || !cube->GetSceneObject().ActiveInHierarchy() || !cube->Body()) continue;
+                cube->Body()->WakeUp();
+                // It lets go of the frozen cubes on it in turn once it moves.
+                Watch(*cube, found.knockedAt, found.left, true);
             }
         }
     }

@@ -7,11 +7,26 @@
 // Bullet nothing per step: the pile that grows under a wall being shot no longer forms
 // one island of touching bodies that every new cube keeps awake.
 //
-// A frozen cube may rest on a standing cube of the wall. When a cube is knocked loose,
-// the frozen cubes above it and near enough to have rested on it are thawed, and
-// so in turn are those above them: they fall as they would have. A cube that has fallen
-// past the floor's end, far below it and out of sight, is switched off as a hole switches
-// off the cubes it swallows.
+// A cube knocked loose is often held where it stood, pushed into the cubes behind it and
+// on the cube under it. There it is judged as it always was, on its speed and place in
+// each step, over a whole RestSecondsInPlace. Once it has moved LeaveDistance from there
+// it is in the pile below the wall, where "still" is judged on its speed and place
+// smoothed over SmoothingSeconds, over the shorter RestSeconds: in a pile the solver
+// leaves a cube trembling, its speed in one step now and then above RestSpeed and its
+// place a few hundredths of a unit either way about a place it keeps, and a pile used to
+// stay awake for as long as cubes kept landing on it.
+//
+// A frozen cube may rest on a standing cube of the wall, or on a loose one. When a cube
+// is knocked loose, the frozen cubes above it and near enough to have rested on it are
+// thawed. A loose cube that has lain still for HoldSeconds, or was thawed, may hold
+// frozen cubes too: once it has moved SupportDrift from that place, those above the place
+// are thawed.
+// A pile thus slumps as far as its cubes really move, a layer a few steps after the one
+// under it, and the cubes that their neighbours still hold stay frozen; thawing every
+// cube above a knocked-out one at once woke most of a big pile whenever the wall under
+// it was hit, hundreds of bodies for a second or more. A cube that has fallen past the
+// floor's end, far below it and out of sight, is switched off as a hole switches off the
+// cubes it swallows.
 //
 // Frozen or not, a cube counts for the destruction progress as before (the controller
 // counts it when it is knocked loose), and a cube that a hole swallows leaves the list.
@@ -30,19 +45,31 @@ class Cube;
 
 class SettlingCubes {
 public:
-    // How long a cube must stay in one place before it is frozen.
-    static constexpr float RestSeconds = 1.0f;
-    // How far it may wander in that time, in units and degrees about z. A cube in a pile
-    // is seldom quite at rest: the solver leaves it trembling at a tenth of a unit a
-    // second or so about one place, while the pile keeps every body in it awake; a slow
-    // slide or a slow topple goes further than this.
+    // How long a cube must stay in one place before it is frozen: in the pile, and in the
+    // place where it was knocked loose.
+    static constexpr float RestSeconds = 0.5f;
+    static constexpr float RestSecondsInPlace = 1.0f;
+    // How far it may wander in that time, in units and degrees about z; a slow slide or a
+    // slow topple goes further than this.
     static constexpr float RestDrift = 0.03f;
     static constexpr float RestTurnDegrees = 2.0f;
     // Faster than this, units per second, a cube is in flight or bouncing.
     static constexpr float RestSpeed = 0.5f;
-    // A frozen cube whose centre is this much higher than a cube knocked loose, and
-    // nearer than Reach across, may have rested on it.
+    // How far a cube must have moved from where it was knocked loose to be in the pile, and
+    // over how long its speed, place and turn are smoothed there.
+    static constexpr float LeaveDistance = 0.5f;
+    static constexpr float SmoothingSeconds = 0.2f;
+    // How long a loose cube must have lain still before frozen cubes may rest on it, and
+    // how far it may then move before they are thawed: a cube only freezes after
+    // RestSeconds on something that kept still as long, and a cube of the wall that is
+    // knocked loose lets go of them at once.
+    static constexpr float HoldSeconds = 0.25f;
+    static constexpr float SupportDrift = 0.05f;
+    // A frozen cube whose centre is higher than a cube knocked loose by more than Above and
+    // at most AboveAtMost (a cube on another has its centre one unit higher, 1.2 when it
+    // stands on an edge), and nearer than Reach across, may have rested on it.
     static constexpr float Above = 0.25f;
+    static constexpr float AboveAtMost = 1.5f;
     static constexpr float Reach = 1.5f;
     // How far below the floor a cube that missed it is switched off.
     static constexpr float LostDepth = 100.0f;
@@ -69,24 +96,44 @@ public:
 private:
     struct Settling {
         Veltra::Handle<Cube> cube;
+        // Where it was knocked loose, and whether it has left that place for the pile.
+        Veltra::Vector3 knockedAt;
+        bool left = false;
+        // Its speed, place and turn about z, smoothed in the pile; the place and turn only while slow.
+        float speed = 0.0f;
+        bool slow = false;
+        Veltra::Vector3 at;
+        float turn = 0.0f;
+        // How long it has stayed near stillAt (and stillTurn), where it became still.
         float stillSeconds = 0.0f;
-        // Where the cube was, and its turn about z, when it last became still.
         Veltra::Vector3 stillAt;
         float stillTurn = 0.0f;
+        // Frozen cubes may rest on it, as it lay at heldAt.
+        bool holding = false;
+        Veltra::Vector3 heldAt;
     };
     struct Frozen {
         Veltra::Handle<Cube> cube;
         Veltra::Vector3 at;
         std::int64_t cell = 0;
+        Veltra::Vector3 knockedAt;
+        bool left = false;
     };
 
-    void Watch(Cube& cube);
+    // A cube knocked loose at knockedAt (left: it has left that place since); holding:
+    // frozen cubes may rest on it where it is, as it was frozen there itself.
+    void Watch(Cube& cube, const Veltra::Vector3& knockedAt, bool left, bool holding);
     // False once the cube is gone, swallowed, frozen or put back: it leaves the list.
     bool Advance(Settling& settling, float seconds);
-    static bool HasMoved(const Settling& settling, const Veltra::Vector3& at, float turn);
-    void Freeze(Cube& cube);
-    // Lets go of the frozen cubes that may rest on a cube that was at, and of those on them.
-    void ReleaseAbove(const Veltra::Vector3& at);
+    // Takes in the cube's speed, place (at) and turn; false while it is too fast to be still.
+    static bool Smooth(Settling& settling, Cube& cube, const Veltra::Vector3& at, float speed, float seconds);
+    static void BecomeStill(Settling& settling);
+    static bool HasMoved(const Settling& settling);
+    void Freeze(const Settling& settling, Cube& cube);
+    // A cube that may hold frozen cubes has left its place, or the game: they are let go.
+    void LetGo(Settling& settling);
+    // Lets go of the frozen cubes that may rest on a cube that was at support.
+    void ReleaseAbove(const Veltra::Vector3& support);
     bool IsWatched(const Cube& cube) const;
     static std::int64_t CellKey(int row, int column);
     std::vector<Frozen>& BucketOf(std::int64_t cell);
@@ -101,8 +148,6 @@ private:
     // bucket may hold several cells, so each entry keeps its own.
     static constexpr std::size_t BucketCount = 1024;
     std::array<std::vector<Frozen>, BucketCount> frozenBuckets_;
-    // The cubes still to look above in ReleaseAbove.
-    std::vector<Veltra::Vector3> supports_;
     std::size_t frozenCount_ = 0;
     float floorCentreY_ = 0.0f;
 };

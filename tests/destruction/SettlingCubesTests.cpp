@@ -67,6 +67,38 @@ TEST_F(SettlingCubesTest, AFrozenCubeFallsWhenTheStandingCubeUnderItIsKnockedOut
     EXPECT_EQ(wall.CurrentDestructionAmount(), 3);
 }
 
+// Two cubes frozen one on the other on a standing cube: the lower one is let go when the
+// standing cube is knocked out, the upper one only once the lower one has left its place,
+// and both end on the floor, frozen again.
+TEST_F(SettlingCubesTest, AFrozenCubeOnAFrozenCubeFallsOnceTheOneUnderItMoves) {
+    MakeFloor();
+    DestructionController& wall = MakePlayedWall(1, 4, 100);
+    Cube& bottom = CubeAt(wall, 0);
+    Cube& lower = CubeAt(wall, 2);
+    Cube& upper = CubeAt(wall, 3);
+    KnockLoose(CubeAt(wall, 1), {0.0f, 0.0f, -400.0f});  // out of the column, towards the camera
+    Step(TwoSeconds);
+    KnockLoose(lower);  // drops onto the standing bottom cube
+    Step(TwoSeconds);
+    KnockLoose(upper);  // and this one onto it
+    Step(TwoSeconds);
+    ASSERT_TRUE(lower.Body()->IsFrozen());
+    ASSERT_TRUE(upper.Body()->IsFrozen());
+    ASSERT_NEAR(upper.CachedTransform().Position().y, 2.0f, 0.05f) << "frozen on the lower one";
+
+    KnockLoose(bottom, {400.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(lower.Body()->IsFrozen()) << "let go at once";
+    EXPECT_TRUE(upper.Body()->IsFrozen()) << "held until the cube under it moves";
+    Step(12);  // the lower cube falls a tenth of a unit in six steps
+    EXPECT_FALSE(upper.Body()->IsFrozen()) << "let go as the cube under it falls";
+    Step(TwoSeconds);
+
+    EXPECT_NEAR(lower.CachedTransform().Position().y, 0.0f, 0.05f) << "fallen to the floor";
+    EXPECT_LT(upper.CachedTransform().Position().y, 1.05f) << "fallen onto it or beside it";
+    EXPECT_TRUE(lower.Body()->IsFrozen());
+    EXPECT_TRUE(upper.Body()->IsFrozen());
+}
+
 TEST_F(SettlingCubesTest, ACubeLostFarBelowTheFloorIsSwitchedOffAndStaysCounted) {
     DestructionController& wall = MakePlayedWall(1, 1, 100);
     Cube& cube = CubeAt(wall, 0);
