@@ -21,6 +21,16 @@ protected:
         floor.AddComponent<Veltra::BoxCollider>();
     }
 
+    // A column of rows cubes on the floor with its second cube knocked out towards the
+    // camera: a cube above the gap knocked loose drops onto the standing bottom cube.
+    DestructionController& MakeColumnWithAGap(int rows) {
+        MakeFloor();
+        DestructionController& wall = MakePlayedWall(1, rows, 100);
+        KnockLoose(CubeAt(wall, 1), {0.0f, 0.0f, -400.0f});
+        Step(TwoSeconds);
+        return wall;
+    }
+
     static constexpr int TwoSeconds = 120;
 };
 
@@ -46,14 +56,10 @@ TEST_F(SettlingCubesTest, ACubeAtRestOnTheFloorIsFrozenWhereItLiesAndCountedOnce
 }
 
 TEST_F(SettlingCubesTest, AFrozenCubeFallsWhenTheStandingCubeUnderItIsKnockedOut) {
-    MakeFloor();
-    DestructionController& wall = MakePlayedWall(1, 3, 100);
+    DestructionController& wall = MakeColumnWithAGap(3);
     Cube& bottom = CubeAt(wall, 0);
-    Cube& middle = CubeAt(wall, 1);
     Cube& top = CubeAt(wall, 2);
-    KnockLoose(middle, {0.0f, 0.0f, -400.0f});  // out of the column, towards the camera
-    Step(TwoSeconds);
-    KnockLoose(top);  // drops onto the standing bottom cube
+    KnockLoose(top);
     Step(TwoSeconds);
     ASSERT_TRUE(top.Body()->IsFrozen());
     ASSERT_NEAR(top.CachedTransform().Position().y, 1.0f, 0.05f) << "frozen on the bottom cube";
@@ -71,14 +77,11 @@ TEST_F(SettlingCubesTest, AFrozenCubeFallsWhenTheStandingCubeUnderItIsKnockedOut
 // standing cube is knocked out, the upper one only once the lower one has left its place,
 // and both end on the floor, frozen again.
 TEST_F(SettlingCubesTest, AFrozenCubeOnAFrozenCubeFallsOnceTheOneUnderItMoves) {
-    MakeFloor();
-    DestructionController& wall = MakePlayedWall(1, 4, 100);
+    DestructionController& wall = MakeColumnWithAGap(4);
     Cube& bottom = CubeAt(wall, 0);
     Cube& lower = CubeAt(wall, 2);
     Cube& upper = CubeAt(wall, 3);
-    KnockLoose(CubeAt(wall, 1), {0.0f, 0.0f, -400.0f});  // out of the column, towards the camera
-    Step(TwoSeconds);
-    KnockLoose(lower);  // drops onto the standing bottom cube
+    KnockLoose(lower);
     Step(TwoSeconds);
     KnockLoose(upper);  // and this one onto it
     Step(TwoSeconds);
