@@ -47,7 +47,7 @@ class SettlingCubes {
 public:
     // How long a cube must stay in one place before it is frozen: in the pile, and in the
     // place where it was knocked loose.
-    static constexpr float RestSeconds = 0.5f;
+    static constexpr float RestSeconds = 0.75f;
     static constexpr float RestSecondsInPlace = 1.0f;
     // How far it may wander in that time, in units and degrees about z; a slow slide or a
     // slow topple goes further than this.
