@@ -20,13 +20,13 @@
 // is knocked loose, the frozen cubes above it and near enough to have rested on it are
 // thawed. A loose cube that has lain still for HoldSeconds, or was thawed, may hold
 // frozen cubes too: once it has moved SupportDrift from that place, those above the place
-// are thawed.
-// A pile thus slumps as far as its cubes really move, a layer a few steps after the one
-// under it, and the cubes that their neighbours still hold stay frozen; thawing every
-// cube above a knocked-out one at once woke most of a big pile whenever the wall under
-// it was hit, hundreds of bodies for a second or more. A cube that has fallen past the
-// floor's end, far below it and out of sight, is switched off as a hole switches off the
-// cubes it swallows.
+// are thawed. A pile thus slumps as far as its cubes really move, a layer a few steps
+// after the one under it, and the cubes that their neighbours still hold stay frozen;
+// thawing every cube above a knocked-out one at once woke most of a big pile whenever the
+// wall under it was hit, hundreds of bodies for a second or more.
+//
+// A cube that has fallen past the floor's end, far below it and out of sight, is switched
+// off as a hole switches off the cubes it swallows.
 //
 // Frozen or not, a cube counts for the destruction progress as before (the controller
 // counts it when it is knocked loose), and a cube that a hole swallows leaves the list.

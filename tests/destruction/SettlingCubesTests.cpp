@@ -92,7 +92,7 @@ TEST_F(SettlingCubesTest, AFrozenCubeOnAFrozenCubeFallsOnceTheOneUnderItMoves) {
     KnockLoose(bottom, {400.0f, 0.0f, 0.0f});
     EXPECT_FALSE(lower.Body()->IsFrozen()) << "let go at once";
     EXPECT_TRUE(upper.Body()->IsFrozen()) << "held until the cube under it moves";
-    Step(12);  // the lower cube falls a tenth of a unit in six steps
+    Step(12);  // the lower cube has fallen the 0.05 units that let go after about six steps
     EXPECT_FALSE(upper.Body()->IsFrozen()) << "let go as the cube under it falls";
     Step(TwoSeconds);
 
