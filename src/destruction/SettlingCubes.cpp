@@ -49,6 +49,10 @@ bool SettlingCubes::IsWatched(const Cube& cube) const {
 }
 
 void SettlingCubes::Step(float seconds) {
+    // A cube that moves lets go of frozen cubes, which join the list while it is walked
+    // (and are advanced in this step too): each comes from the frozen ones, so with this
+    // room the list never moves under the cube being advanced. Reserve has made it already.
+    settling_.reserve(settling_.size() + frozenCount_);
     // Kept in the order the cubes came in.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < settling_.size(); ++i) {
