@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "core/GameTemplates.h"
 #include "core/mediator/MC.h"
 #include "data/SerializedObservableData.h"
 #include "data/db/PlayerDb.h"
 #include "destruction/CubeHole.h"
 #include "destruction/DestructionController.h"
 #include "destruction/LevelScenes.h"
+#include "flow/GameTemplates.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"

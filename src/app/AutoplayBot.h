@@ -36,7 +36,7 @@
 
 #include "app/ButtonTapper.h"
 #include "core/GameEnums.h"
-#include "framework/ScopedSubscription.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Random.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Vector2.h"

@@ -13,11 +13,11 @@
 #include "app/GameBoot.h"
 #include "combat/CombatNames.h"
 #include "core/GameEventSystem.h"
-#include "core/LevelsController.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 #include "data/db/PlayerDb.h"
 #include "data/db/UpgradeDb.h"
+#include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 
 namespace Ferrox {

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string_view>
-#include "core/FirstScene.h"
-#include "core/GameScenes.h"
-#include "core/GameTemplates.h"
+#include "flow/FirstScene.h"
+#include "flow/GameScenes.h"
+#include "flow/GameTemplates.h"
 
 #include "platform/core/Engine.h"
 #include "platform/network/PingOutcome.h"

@@ -5,9 +5,9 @@
 
 #include "app/GameBoot.h"
 #include "core/GameEventSystem.h"
-#include "core/LevelsController.h"
 #include "core/mediator/MC.h"
 #include "data/db/PlayerDb.h"
+#include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"

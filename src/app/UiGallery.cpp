@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/extensions/Int32Extensions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -13,12 +14,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "framework/extensions/Int32Extensions.h"
-#include "ui/ClipView.h"
-#include "ui/ConfettiAnimation.h"
-#include "ui/MultiplierCurrencyArea.h"
-#include "ui/SafeArea.h"
-#include "ui/VibrationsButton.h"
+#include "widgets/ClipView.h"
+#include "widgets/ConfettiAnimation.h"
+#include "widgets/MultiplierCurrencyArea.h"
+#include "widgets/SafeArea.h"
+#include "widgets/VibrationsButton.h"
 
 namespace Ferrox {
 

@@ -33,9 +33,9 @@
 #include "app/UiGallery.h"
 #include "app/UpgradePanelView.h"
 #include "combat/CombatNames.h"
-#include "core/GameTemplates.h"
 #include "destruction/CameraTargetPoint.h"
 #include "destruction/LevelScenes.h"
+#include "flow/GameTemplates.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/ScreenSafeArea.h"
 

@@ -19,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TouchArea.h"
-#include "ui/TemplateParts.h"
+#include "widgets/TemplateParts.h"
 
 namespace Ferrox::Weapons {
 

@@ -13,8 +13,8 @@
 // handlers on the touch area and the event bus end with it.
 
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "core/mediator/ISingleComponent.h"
-#include "framework/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Signal.h"

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "data/db/WeaponData.h"
-#include "framework/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"

@@ -16,10 +16,10 @@
 // which both weapons copy.
 
 #include "combat/ShootingSettings.h"
+#include "core/Callback.h"
 #include "core/CallbackView.h"
 #include "core/GameEnums.h"
 #include "data/db/WeaponData.h"
-#include "framework/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"

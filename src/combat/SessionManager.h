@@ -15,11 +15,11 @@
 
 #include <memory>
 
+#include "core/Callback.h"
 #include "core/CallbackView.h"
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "data/containers/OrderedMap.h"
-#include "framework/Callback.h"
-#include "framework/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -8,9 +8,9 @@
 
 #include <map>
 
+#include "core/Callback.h"
 #include "core/CallbackView.h"
 #include "core/GameEnums.h"
-#include "framework/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Signal.h"

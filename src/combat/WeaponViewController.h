@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Callback.h"
 #include "core/CallbackView.h"
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "core/mediator/ISingleComponent.h"
 #include "data/containers/ObservableDictionary.h"
-#include "framework/Callback.h"
-#include "framework/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Sprite.h"

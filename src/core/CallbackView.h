@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "framework/Callback.h"
-#include "framework/ScopedSubscription.h"
+#include "core/Callback.h"
+#include "core/ScopedSubscription.h"
 
 namespace Ferrox {
 

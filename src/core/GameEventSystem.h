@@ -15,10 +15,10 @@
 
 #include <string>
 
+#include "core/Callback.h"
 #include "core/CallbackView.h"
 #include "core/GameEnums.h"
 #include "core/mediator/ISingleComponent.h"
-#include "framework/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include "core/Callback.h"
 #include "data/saveload/Field.h"
-#include "framework/Callback.h"
 
 namespace Ferrox {
 

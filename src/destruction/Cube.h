@@ -15,8 +15,8 @@
 
 #include <memory>
 
+#include "core/Callback.h"
 #include "destruction/CubeConfig.h"
-#include "framework/Callback.h"
 #include "framework/pool/PooledObjectType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"

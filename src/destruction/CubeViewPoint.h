@@ -3,8 +3,8 @@
 // knocked loose, for scene elements that follow the action (nothing in the game reads
 // the marker itself). The marker only ever moves right or up, and keeps its z.
 
+#include "core/ScopedSubscription.h"
 #include "destruction/Cube.h"
-#include "framework/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"

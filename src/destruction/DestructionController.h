@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Callback.h"
+#include "core/ScopedSubscription.h"
 #include "core/mediator/ISingleComponent.h"
 #include "data/SerializedObservableData.h"
 #include "data/containers/SerializedDictionary.h"
@@ -31,8 +33,6 @@
 #include "destruction/CubeConfig.h"
 #include "destruction/SettlingCubes.h"
 #include "destruction/TransformData.h"
-#include "framework/Callback.h"
-#include "framework/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Callback.h"
 #include "core/GameEnums.h"
-#include "framework/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Random.h"

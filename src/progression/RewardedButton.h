@@ -7,7 +7,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "ui/DefaultButton.h"
+#include "widgets/DefaultButton.h"
 
 namespace Ferrox {
 

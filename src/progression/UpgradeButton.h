@@ -12,8 +12,8 @@
 
 #include <string>
 
+#include "core/Callback.h"
 #include "data/containers/SerializedDictionary.h"
-#include "framework/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Signal.h"

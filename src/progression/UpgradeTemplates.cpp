@@ -15,8 +15,8 @@
 #include "platform/ui/UiSystem.h"
 #include "progression/UpgradeButton.h"
 #include "progression/UpgradeViewController.h"
-#include "ui/CurrencyArea.h"
-#include "ui/TemplateParts.h"
+#include "widgets/CurrencyArea.h"
+#include "widgets/TemplateParts.h"
 
 namespace Ferrox {
 

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/ScopedSubscription.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Sprite.h"

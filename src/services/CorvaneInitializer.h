@@ -14,7 +14,7 @@
 
 #include <atomic>
 
-#include "framework/Callback.h"
+#include "core/Callback.h"
 #include "platform/analytics/DependencyStatus.h"
 
 namespace Ferrox {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Callback.h"
 #include "core/CallbackView.h"
 #include "core/mediator/ISingleComponent.h"
-#include "framework/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Canvas.h"

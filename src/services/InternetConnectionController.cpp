@@ -3,7 +3,7 @@
 #include "core/mediator/MC.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TemplateLibrary.h"
-#include "ui/OverlayController.h"
+#include "widgets/OverlayController.h"
 
 namespace Ferrox {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Callback.h"
+#include "core/Callback.h"
 #include "platform/ads/IAdMediationSdk.h"
 
 namespace Ferrox {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Callback.h"
+#include "core/Callback.h"
 #include "platform/ads/IAdMediationSdk.h"
 #include "platform/core/Routine.h"
 #include "services/ICustomAdsWrapper.h"

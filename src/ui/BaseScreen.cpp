@@ -6,7 +6,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiTween.h"
-#include "ui/CurrencyArea.h"
+#include "widgets/CurrencyArea.h"
 
 namespace Ferrox {
 

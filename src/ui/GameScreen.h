@@ -19,9 +19,9 @@
 #include "platform/core/SceneObject.h"
 #include "progression/AdRequests.h"
 #include "ui/BaseScreen.h"
-#include "ui/CurrencyArea.h"
-#include "ui/DefaultButton.h"
-#include "ui/MultiplierCurrencyArea.h"
+#include "widgets/CurrencyArea.h"
+#include "widgets/DefaultButton.h"
+#include "widgets/MultiplierCurrencyArea.h"
 
 namespace Ferrox {
 

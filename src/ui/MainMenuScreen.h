@@ -7,8 +7,8 @@
 #include "core/GameEnums.h"
 #include "platform/core/Handle.h"
 #include "ui/BaseScreen.h"
-#include "ui/CurrencyArea.h"
-#include "ui/DefaultButton.h"
+#include "widgets/CurrencyArea.h"
+#include "widgets/DefaultButton.h"
 
 namespace Ferrox {
 

@@ -14,7 +14,7 @@
 #include "progression/ButtonsResultConfig.h"
 #include "progression/ButtonsResultController.h"
 #include "ui/BaseScreen.h"
-#include "ui/CurrencyArea.h"
+#include "widgets/CurrencyArea.h"
 
 namespace Ferrox {
 

@@ -18,16 +18,16 @@
 #include "progression/RewardedButton.h"
 #include "progression/UpgradeTemplates.h"
 #include "progression/UpgradeViewController.h"
-#include "ui/ConfettiAnimation.h"
-#include "ui/CurrencyArea.h"
-#include "ui/FitToParent.h"
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MainMenuScreen.h"
-#include "ui/MultiplierCurrencyArea.h"
-#include "ui/SafeArea.h"
-#include "ui/TemplateParts.h"
 #include "ui/WinScreen.h"
+#include "widgets/ConfettiAnimation.h"
+#include "widgets/CurrencyArea.h"
+#include "widgets/FitToParent.h"
+#include "widgets/MultiplierCurrencyArea.h"
+#include "widgets/SafeArea.h"
+#include "widgets/TemplateParts.h"
 
 namespace Ferrox {
 

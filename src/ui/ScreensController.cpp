@@ -11,8 +11,8 @@
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MainMenuScreen.h"
-#include "ui/OverlayController.h"
 #include "ui/WinScreen.h"
+#include "widgets/OverlayController.h"
 
 namespace Ferrox {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/Handle.h"
 #include "platform/ui/Text.h"
-#include "ui/ConfettiAnimation.h"
 #include "ui/ResultScreen.h"
+#include "widgets/ConfettiAnimation.h"
 
 namespace Ferrox {
 

@@ -11,7 +11,7 @@
 #include "services/InternetConnectionController.h"
 #include "services/NoInternetWindow.h"
 #include "services/ServicesFixture.h"
-#include "ui/OverlayController.h"
+#include "widgets/OverlayController.h"
 
 namespace Ferrox::Testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/WeaponViewController.h"
-#include "core/GameTemplates.h"
 #include "data/db/LevelsDb.h"
+#include "flow/GameTemplates.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -22,9 +22,9 @@
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MainMenuScreen.h"
-#include "ui/OverlayController.h"
 #include "ui/ScreensController.h"
 #include "ui/WinScreen.h"
+#include "widgets/OverlayController.h"
 
 namespace Ferrox::Testing {
 namespace {

@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Callback.h"
 #include "data/containers/OrderedMap.h"
 #include "data/containers/ScopedFlag.h"
 #include "data/containers/SerializedDictionaryValue.h"
 #include "data/saveload/Field.h"
-#include "framework/Callback.h"
 
 namespace General {
 

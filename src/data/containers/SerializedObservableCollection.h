@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Callback.h"
 #include "data/containers/CollectionChange.h"
 #include "data/containers/RangeOf.h"
 #include "data/containers/ScopedFlag.h"
 #include "data/saveload/Field.h"
-#include "framework/Callback.h"
 
 namespace General {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/extensions/ExceptionExtensions.h"
 #include "data/saveload/SaveLoadException.h"
-#include "framework/extensions/ExceptionExtensions.h"
 #include "platform/system/Log.h"
 
 namespace General::SaveLoad {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/extensions/ExceptionExtensions.h"
 #include "data/saveload/SLPath.h"
 #include "data/saveload/SaveFileReader.h"
 #include "data/saveload/SaveLoadException.h"
-#include "framework/extensions/ExceptionExtensions.h"
 #include "platform/system/Storage.h"
 
 namespace General::SaveLoad {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/extensions/ExceptionExtensions.h"
 #include "data/saveload/SaveLoadException.h"
-#include "framework/extensions/ExceptionExtensions.h"
 #include "platform/core/Engine.h"
 #include "platform/system/Log.h"
 #include "platform/system/Settings.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/ScopedSubscription.h"
+#include "core/ScopedSubscription.h"
 #include "framework/pool/Pool.h"
 #include "framework/pool/PooledObjectType.h"
 #include "framework/pool/PooledObjectsInfo.h"

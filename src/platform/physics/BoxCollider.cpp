@@ -1,12 +1,9 @@
 #include "platform/physics/BoxCollider.h"
 
-#include <btBulletCollisionCommon.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/ShapeCache.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Mesh.h"
@@ -62,7 +59,7 @@ std::shared_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& lossyS
     const Vector3 halfExtents{half(size.x, lossyScale.x), half(size.y, lossyScale.y), half(size.z, lossyScale.z)};
     // Bullet keeps the box's outer faces where they are and shrinks its margin
     // for thin boxes by itself.
-    return shapes.Box(ToBullet(halfExtents));
+    return shapes.Box(halfExtents);
 }
 
 }  // namespace Veltra

@@ -1,18 +1,21 @@
 #include "platform/physics/bullet/ShapeCache.h"
 
+#include <btBulletCollisionCommon.h>
+
 #include <algorithm>
 #include <bit>
 
+#include "platform/math/Vector3.h"
+
 namespace Veltra {
 
-std::shared_ptr<btCollisionShape> ShapeCache::Box(const btVector3& halfExtents) {
+std::shared_ptr<btCollisionShape> ShapeCache::Box(const Vector3& halfExtents) {
     // By their bits: equal sizes share, and no size (not even NaN) upsets the order.
-    const Key key{std::bit_cast<std::uint32_t>(static_cast<float>(halfExtents.x())),
-                  std::bit_cast<std::uint32_t>(static_cast<float>(halfExtents.y())),
-                  std::bit_cast<std::uint32_t>(static_cast<float>(halfExtents.z()))};
+    const Key key{std::bit_cast<std::uint32_t>(halfExtents.x), std::bit_cast<std::uint32_t>(halfExtents.y),
+                  std::bit_cast<std::uint32_t>(halfExtents.z)};
     std::weak_ptr<btBoxShape>& entry = boxes_[key];
     if (std::shared_ptr<btBoxShape> shared = entry.lock()) return shared;
-    auto shape = std::make_shared<btBoxShape>(halfExtents);
+    auto shape = std::make_shared<btBoxShape>(btVector3(halfExtents.x, halfExtents.y, halfExtents.z));
     entry = shape;
     if (boxes_.size() >= tidyAt_) ForgetUnused();
     return shape;

@@ -1,5 +1,5 @@
 #pragma once
-// Private to the physics module (includes Bullet): one Bullet box shape per
+// Private to the physics module: one Bullet box shape per
 // size, shared by every body of that size (a wall's cubes all use one), and
 // kept while a body holds it. Bullet reads a shape and never writes it, so
 // sharing changes nothing a body does; it saves an allocation per body and
@@ -8,19 +8,24 @@
 // Bodies hold the cache too, so a body that outlives its world can still be
 // rebuilt.
 
-#include <btBulletCollisionCommon.h>
-
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 
+class btBoxShape;
+class btCollisionShape;
+
 namespace Veltra {
 
+struct Vector3;
+
+// Its header names Bullet's types without including Bullet, so that the colliders outside
+// this folder can ask for shapes without seeing Bullet.
 class ShapeCache {
 public:
     // The box with these half extents, in world units.
-    std::shared_ptr<btCollisionShape> Box(const btVector3& halfExtents);
+    std::shared_ptr<btCollisionShape> Box(const Vector3& halfExtents);
 
 private:
     using Key = std::array<std::uint32_t, 3>;

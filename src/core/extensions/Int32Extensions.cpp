@@ -1,0 +1,35 @@
+#include "core/extensions/Int32Extensions.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace General::Extensions {
+
+namespace {
+
+// Two digits at least, the sign in front of them: -5 is "-05".
+std::string TwoDigits(int value) {
+    const long long magnitude = std::llabs(static_cast<long long>(value));
+    return fmt::format("{}{:02}", value < 0 ? "-" : "", magnitude);
+}
+
+}  // namespace
+
+std::string Int32Extensions::AsTimer(int seconds, char separator, int minDigitsNumber) {
+    std::string text;
+    bool withHours = false;
+    if (seconds >= 3600 || minDigitsNumber == 3) {
+        text += fmt::format("{}{}", seconds / 3600, separator);
+        seconds %= 3600;
+        withHours = true;
+    }
+    if (withHours || minDigitsNumber == 2 || seconds >= 60) {
+        text += TwoDigits(seconds / 60);
+        text += separator;
+    }
+    text += TwoDigits(seconds % 60);
+    return text;
+}
+
+}  // namespace General::Extensions

@@ -1,0 +1,113 @@
+// The first scene from its configuration file: the file's checks, and the real scene
+// booting into the first level's main menu.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "combat/PlayerLoader.h"
+#include "core/mediator/MC.h"
+#include "data/db/PlayerDb.h"
+#include "data/saveload/SLComponent.h"
+#include "destruction/DestructionController.h"
+#include "flow/FirstScene.h"
+#include "flow/FirstSceneConfig.h"
+#include "flow/GameScenes.h"
+#include "flow/GameTemplates.h"
+#include "flow/Level.h"
+#include "flow/LevelsController.h"
+#include "framework/pool/ObjectPooler.h"
+#include "platform/core/Scene.h"
+#include "progression/LevelRewardController.h"
+#include "support/EngineFixture.h"
+
+namespace Ferrox::Testing {
+namespace {
+
+struct ConfigCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> names;  // empty: refused
+    const char* reason;
+};
+
+class FirstSceneConfigTest : public testing::TestWithParam<ConfigCase> {};
+
+TEST_P(FirstSceneConfigTest, ReadsTheListOrRefusesTheFileWithTheReason) {
+    std::string error;
+    const std::optional<FirstSceneConfig> config = FirstSceneConfig::FromText(GetParam().text, error);
+    if (GetParam().names.empty()) {
+        EXPECT_FALSE(config);
+        EXPECT_THAT(error, testing::HasSubstr(GetParam().reason));
+    } else {
+        ASSERT_TRUE(config) << error;
+        EXPECT_EQ(config->levelScenesNames, GetParam().names);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FirstSceneConfigTest,
+    testing::Values(ConfigCase{"ThreeNames",
+                               R"({"levelScenesNames": ["Heart", "Robot", "Castle"]})",
+                               {"Heart", "Robot", "Castle"},
+                               ""},
+                    ConfigCase{"OneName", R"({"levelScenesNames": ["Heart"]})", {"Heart"}, ""},
+                    ConfigCase{"NotJson", "levelScenesNames: Heart", {}, "not a JSON object"},
+                    ConfigCase{"NoList", R"({"levels": ["Heart"]})", {}, "no list"},
+                    ConfigCase{"ANumberInTheList", R"({"levelScenesNames": ["Heart", 3]})", {}, "not a scene name"},
+                    ConfigCase{"AnEmptyName", R"({"levelScenesNames": [""]})", {}, "not a scene name"},
+                    ConfigCase{"AnEmptyList", R"({"levelScenesNames": []})", {}, "is empty"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+class FirstSceneTest : public Veltra::Testing::EngineFixture {
+protected:
+    FirstSceneTest() { Reset(); }
+    ~FirstSceneTest() override {
+        GetEngine().Shutdown();
+        Reset();
+    }
+    static void Reset() {
+        General::Mediator::MC::ResetForTesting();
+        General::SLComponent::ResetForTesting();
+        ObjectPool::ObjectPooler::ResetForTesting();
+    }
+};
+
+TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
+    GameTemplates::Register(GetEngine().GetTemplates());
+    GameScenes::RegisterAll(GetEngine().GetScenes());
+    ASSERT_TRUE(GetEngine().GetScenes().LoadScene(FirstScene::SceneName));
+    Step(2);
+
+    EXPECT_EQ(GetWorld().ActiveScene()->Name(), "Heart");
+    LevelsController* levels = nullptr;
+    ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, levels));
+    ASSERT_FALSE(levels->levelScenesNames.empty());
+    EXPECT_EQ(levels->levelScenesNames.front(), "Heart");
+    ASSERT_NE(levels->CurrentLevel(), nullptr);
+    const LevelObjects& members = levels->CurrentLevel()->levelObjects;
+    EXPECT_TRUE(members.destructionController.IsAlive());
+    EXPECT_TRUE(members.crosshairController.IsAlive());
+    EXPECT_TRUE(members.cubeHoleManager.IsAlive());
+    EXPECT_TRUE(members.tutorial.IsAlive()) << "the first level teaches";
+    ASSERT_TRUE(members.playerLoader.IsAlive());
+    EXPECT_NE(members.playerLoader->CurrentPlayer(), nullptr) << "the mecha stands at its spawn point";
+    GameEventSystem* bus = nullptr;
+    ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, bus));
+    EXPECT_EQ(bus->CurrentGameState(), GameState::MainMenu);
+    EXPECT_NE(GetWorld().PersistentScene().FindRoot(FirstScene::RootName), nullptr);
+    // The upgrades gave the mecha its weapons, and the level its reward controller.
+    PlayerDb* player = nullptr;
+    ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, player));
+    EXPECT_EQ(player->currentMechaWeaponData.Keys(),
+              (std::vector<WeaponType>{WeaponType::Minigun, WeaponType::Cannon, WeaponType::Rocket}));
+    EXPECT_GT(player->currentMechaWeaponData.Get(WeaponType::Minigun).ammoAmount, 0);
+    LevelRewardController* reward = nullptr;
+    EXPECT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, reward));
+}
+
+}  // namespace
+}  // namespace Ferrox::Testing
