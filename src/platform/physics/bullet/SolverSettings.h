@@ -8,7 +8,7 @@
 // the floor), where the solver and the time before a pile sleeps are most of a
 // step. With half the default iterations and half the default wait before
 // sleeping, a step there costs about a fifth less and a pile sleeps sooner,
-// while the cubes fly, land and pile up the same to the eye (the README's
+// while the cubes fly, land and pile up the same to the eye (docs/performance.md's
 // physics performance section has the figures).
 
 #include <btBulletDynamicsCommon.h>
