@@ -29,7 +29,7 @@
 #include "app/NoInternetView.h"
 #include "app/PointerScript.h"
 #include "app/ScreensView.h"
-#include "app/TestWalls.h"
+#include "app/TestWallScenes.h"
 #include "app/UiGallery.h"
 #include "app/UpgradePanelView.h"
 #include "combat/CombatNames.h"
@@ -201,7 +201,7 @@ ViewCommand::ViewCommand(CLI::App& app) {
 }
 
 void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
-    TestWalls::RegisterAll(engine.GetScenes());
+    TestWallScenes::RegisterAll(engine.GetScenes());
     LevelScenes::RegisterAll(engine.GetScenes());
     UiGallery::Register(engine.GetScenes());
     NoInternetView::Register(engine.GetScenes());

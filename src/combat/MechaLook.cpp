@@ -1,103 +1,101 @@
 #include "combat/MechaLook.h"
 
+#include <array>
+#include <cstddef>
+
 namespace Ferrox::Weapons {
 
 namespace {
 
-// Small: a quick teal scout on bird legs, its cockpit pod up front.
-// Medium: an orange trooper, upright, with a boxy pack.
-// Large: a slate-blue siege walker, red-trimmed, wide, with exhaust stacks.
-BodyLook SmallBody() {
-    BodyLook look;
-    look.armour = {0.2f, 0.68f, 0.62f, 1.0f};
-    look.trim = {0.9f, 0.9f, 0.85f, 1.0f};
-    look.frame = {0.2f, 0.22f, 0.24f, 1.0f};
-    look.visor = {1.0f, 0.85f, 0.2f, 1.0f};
-    look.reverseKnees = true;
-    look.legSpacing = 0.32f;
-    look.thighLength = 0.55f;
-    look.shinLength = 0.6f;
-    look.legThickness = 0.16f;
-    look.footSize = {0.22f, 0.1f, 0.5f};
-    look.restKneeBend = 28.0f;
-    look.pelvisSize = {0.5f, 0.2f, 0.35f};
-    look.torsoSize = {0.8f, 0.75f, 0.9f};
-    look.torsoForward = 0.05f;
-    look.headSize = {0.5f, 0.3f, 0.45f};
-    look.headForward = 0.25f;
-    look.packSize = {0.5f, 0.45f, 0.3f};
-    look.antennaLength = 0.25f;
-    look.shoulderWidth = 0.55f;
-    look.shoulderDrop = 0.3f;
-    look.shoulderPadSize = {0.22f, 0.22f, 0.35f};
-    look.weaponScale = 0.65f;
-    look.swayKneeBend = 6.0f;
-    look.swayPitch = 3.0f;
-    look.braceKneeBend = 14.0f;
-    look.braceLean = 6.0f;
-    look.swayPeriod = 1.8f;
-    return look;
-}
-
-BodyLook MediumBody() {
-    BodyLook look;
-    look.armour = {0.92f, 0.52f, 0.16f, 1.0f};
-    look.trim = {0.32f, 0.29f, 0.27f, 1.0f};
-    look.frame = {0.22f, 0.22f, 0.24f, 1.0f};
-    look.visor = {0.3f, 0.95f, 1.0f, 1.0f};
-    look.legSpacing = 0.42f;
-    look.thighLength = 0.72f;
-    look.shinLength = 0.74f;
-    look.legThickness = 0.3f;
-    look.footSize = {0.32f, 0.16f, 0.7f};
-    look.restKneeBend = 12.0f;
-    look.pelvisSize = {0.7f, 0.3f, 0.45f};
-    look.torsoSize = {1.2f, 1.25f, 0.9f};
-    look.headSize = {0.45f, 0.42f, 0.5f};
-    look.headForward = 0.1f;
-    look.packSize = {0.8f, 0.8f, 0.4f};
-    look.antennaLength = 0.15f;
-    look.shoulderWidth = 0.75f;
-    look.shoulderDrop = 0.3f;
-    look.shoulderPadSize = {0.4f, 0.35f, 0.55f};
-    look.weaponScale = 1.0f;
-    look.swayKneeBend = 5.0f;
-    look.swayPitch = 2.5f;
-    look.braceKneeBend = 16.0f;
-    look.braceLean = 7.0f;
-    look.swayPeriod = 2.4f;
-    return look;
-}
-
-BodyLook LargeBody() {
-    BodyLook look;
-    look.armour = {0.36f, 0.4f, 0.6f, 1.0f};
-    look.trim = {0.8f, 0.18f, 0.15f, 1.0f};
-    look.frame = {0.18f, 0.18f, 0.2f, 1.0f};
-    look.visor = {1.0f, 0.35f, 0.2f, 1.0f};
-    look.legSpacing = 0.65f;
-    look.thighLength = 0.95f;
-    look.shinLength = 0.95f;
-    look.legThickness = 0.42f;
-    look.footSize = {0.55f, 0.25f, 1.1f};
-    look.restKneeBend = 10.0f;
-    look.pelvisSize = {1.1f, 0.4f, 0.7f};
-    look.torsoSize = {1.9f, 2.0f, 1.3f};
-    look.headSize = {0.6f, 0.45f, 0.6f};
-    look.headForward = 0.35f;
-    look.packSize = {1.1f, 1.4f, 0.55f};
-    look.stacks = 2;
-    look.shoulderWidth = 1.2f;
-    look.shoulderDrop = 0.45f;
-    look.shoulderPadSize = {0.6f, 0.55f, 0.85f};
-    look.weaponScale = 1.45f;
-    look.swayKneeBend = 4.0f;
-    look.swayPitch = 2.0f;
-    look.braceKneeBend = 12.0f;
-    look.braceLean = 5.0f;
-    look.swayPeriod = 3.2f;
-    return look;
-}
+// One row per body size, in MechaType's order. Small: a quick teal scout on bird legs, its
+// cockpit pod up front. Medium: an orange trooper, upright, with a boxy pack. Large: a
+// slate-blue siege walker, red-trimmed, wide, with exhaust stacks.
+constexpr std::array<BodyLook, 3> Bodies{{
+    {.armour = {0.2f, 0.68f, 0.62f, 1.0f},
+     .trim = {0.9f, 0.9f, 0.85f, 1.0f},
+     .frame = {0.2f, 0.22f, 0.24f, 1.0f},
+     .visor = {1.0f, 0.85f, 0.2f, 1.0f},
+     .reverseKnees = true,
+     .legSpacing = 0.32f,
+     .thighLength = 0.55f,
+     .shinLength = 0.6f,
+     .legThickness = 0.16f,
+     .footSize = {0.22f, 0.1f, 0.5f},
+     .restKneeBend = 28.0f,
+     .pelvisSize = {0.5f, 0.2f, 0.35f},
+     .torsoSize = {0.8f, 0.75f, 0.9f},
+     .torsoForward = 0.05f,
+     .headSize = {0.5f, 0.3f, 0.45f},
+     .headForward = 0.25f,
+     .packSize = {0.5f, 0.45f, 0.3f},
+     .stacks = 0,
+     .antennaLength = 0.25f,
+     .shoulderWidth = 0.55f,
+     .shoulderDrop = 0.3f,
+     .shoulderPadSize = {0.22f, 0.22f, 0.35f},
+     .weaponScale = 0.65f,
+     .swayKneeBend = 6.0f,
+     .swayPitch = 3.0f,
+     .braceKneeBend = 14.0f,
+     .braceLean = 6.0f,
+     .swayPeriod = 1.8f},
+    {.armour = {0.92f, 0.52f, 0.16f, 1.0f},
+     .trim = {0.32f, 0.29f, 0.27f, 1.0f},
+     .frame = {0.22f, 0.22f, 0.24f, 1.0f},
+     .visor = {0.3f, 0.95f, 1.0f, 1.0f},
+     .reverseKnees = false,
+     .legSpacing = 0.42f,
+     .thighLength = 0.72f,
+     .shinLength = 0.74f,
+     .legThickness = 0.3f,
+     .footSize = {0.32f, 0.16f, 0.7f},
+     .restKneeBend = 12.0f,
+     .pelvisSize = {0.7f, 0.3f, 0.45f},
+     .torsoSize = {1.2f, 1.25f, 0.9f},
+     .torsoForward = 0.0f,
+     .headSize = {0.45f, 0.42f, 0.5f},
+     .headForward = 0.1f,
+     .packSize = {0.8f, 0.8f, 0.4f},
+     .stacks = 0,
+     .antennaLength = 0.15f,
+     .shoulderWidth = 0.75f,
+     .shoulderDrop = 0.3f,
+     .shoulderPadSize = {0.4f, 0.35f, 0.55f},
+     .weaponScale = 1.0f,
+     .swayKneeBend = 5.0f,
+     .swayPitch = 2.5f,
+     .braceKneeBend = 16.0f,
+     .braceLean = 7.0f,
+     .swayPeriod = 2.4f},
+    {.armour = {0.36f, 0.4f, 0.6f, 1.0f},
+     .trim = {0.8f, 0.18f, 0.15f, 1.0f},
+     .frame = {0.18f, 0.18f, 0.2f, 1.0f},
+     .visor = {1.0f, 0.35f, 0.2f, 1.0f},
+     .reverseKnees = false,
+     .legSpacing = 0.65f,
+     .thighLength = 0.95f,
+     .shinLength = 0.95f,
+     .legThickness = 0.42f,
+     .footSize = {0.55f, 0.25f, 1.1f},
+     .restKneeBend = 10.0f,
+     .pelvisSize = {1.1f, 0.4f, 0.7f},
+     .torsoSize = {1.9f, 2.0f, 1.3f},
+     .torsoForward = 0.0f,
+     .headSize = {0.6f, 0.45f, 0.6f},
+     .headForward = 0.35f,
+     .packSize = {1.1f, 1.4f, 0.55f},
+     .stacks = 2,
+     .antennaLength = 0.0f,
+     .shoulderWidth = 1.2f,
+     .shoulderDrop = 0.45f,
+     .shoulderPadSize = {0.6f, 0.55f, 0.85f},
+     .weaponScale = 1.45f,
+     .swayKneeBend = 4.0f,
+     .swayPitch = 2.0f,
+     .braceKneeBend = 12.0f,
+     .braceLean = 5.0f,
+     .swayPeriod = 3.2f},
+}};
 
 // Minigun: gunmetal with a brass drum, six thin barrels that spin. Cannon: olive drab, one
 // thick barrel with a muzzle brake, a heavy slow kick. Rocket launcher: a light pod with red
@@ -167,18 +165,9 @@ WeaponLook Rocket() {
 }  // namespace
 
 const BodyLook& MechaLook::Of(MechaType mechaType) {
-    static const BodyLook small = SmallBody();
-    static const BodyLook medium = MediumBody();
-    static const BodyLook large = LargeBody();
-    switch (mechaType) {
-        case MechaType::Small:
-            return small;
-        case MechaType::Medium:
-            return medium;
-        case MechaType::Large:
-            return large;
-    }
-    return small;
+    const auto row = static_cast<std::size_t>(mechaType);
+    // A value outside the enum (a cast from a bad number) gets the small body.
+    return row < Bodies.size() ? Bodies[row] : Bodies.front();
 }
 
 const WeaponLook& MechaLook::Of(WeaponType weaponType) {

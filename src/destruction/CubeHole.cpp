@@ -24,16 +24,6 @@ ObjectPool::ObjectPooler& Pooler() { return ObjectPool::ObjectPooler::Instance()
 
 CubeHole::CubeHole() { popupsSequences_.reserve(PopupsCapacity); }
 
-void CubeHole::Configure(const CubeHoleSettings& settings) {
-    moneyObjectType = settings.moneyObjectType;
-    maxMoneyObjects = settings.maxMoneyObjects;
-    moneyPopupType = settings.moneyPopupType;
-    popScale = settings.popScale;
-    popupDuration = settings.popupDuration;
-    randomScale = settings.randomScale;
-    randomPopupOffset = settings.randomPopupOffset;
-}
-
 void CubeHole::Setup(int cubeCost) {
     General::Mediator::MC::Instance().GetSingleComponent(this, playerDb_);
     defaultCubeCost_ = cubeCost;
@@ -73,11 +63,11 @@ void CubeHole::OnTriggerEnter(Veltra::Collider& other) {
 void CubeHole::OnDestroy() { Reset(); }
 
 void CubeHole::DropMoney(const Veltra::Vector3& position) {
-    Veltra::SceneObject* object = Pooler().GetObject(moneyObjectType);
+    Veltra::SceneObject* object = Pooler().GetObject(settings_.moneyObjectType);
     if (!object) return;  // the pooler has said why
     Money* money = object->GetComponent<Money>();
     if (!money) {
-        Veltra::Log::Warning("CubeHole: the pooled " + ObjectPool::NameOf(moneyObjectType) +
+        Veltra::Log::Warning("CubeHole: the pooled " + ObjectPool::NameOf(settings_.moneyObjectType) +
                              " has no Money; it is given back.");
         Pooler().TrySendToPool(*object);
         return;
@@ -87,17 +77,17 @@ void CubeHole::DropMoney(const Veltra::Vector3& position) {
 }
 
 void CubeHole::ShowMoneyIncomePopup(const Veltra::Vector3& worldMoneyPosition) {
-    Veltra::SceneObject* object = Pooler().GetObject(moneyPopupType);
+    Veltra::SceneObject* object = Pooler().GetObject(settings_.moneyPopupType);
     if (!object) return;
     if (auto* view = object->GetComponent<IncomeView>(); view && view->IncomeValue() != currentCubeCost_)
         view->ChangeValue(currentCubeCost_);
 
     Veltra::Random& random = Veltra::Engine::Current().GetRandom();
-    const float ox = random.Range(-randomPopupOffset, randomPopupOffset);
-    const float oy = random.Range(-randomPopupOffset, randomPopupOffset);
+    const float ox = random.Range(-settings_.randomPopupOffset, settings_.randomPopupOffset);
+    const float oy = random.Range(-settings_.randomPopupOffset, settings_.randomPopupOffset);
     Veltra::Transform& transform = object->GetTransform();
     const Veltra::Vector3 scale = transform.LocalScale();
-    const float s = random.Range(-randomScale, randomScale);
+    const float s = random.Range(-settings_.randomScale, settings_.randomScale);
     transform.SetLocalScale(scale + Veltra::Vector3{s, s, s});
     const Veltra::Vector3 start{worldMoneyPosition.x + ox, worldMoneyPosition.y + oy, PopupDepth};
     transform.SetPosition(start);
@@ -105,7 +95,8 @@ void CubeHole::ShowMoneyIncomePopup(const Veltra::Vector3& worldMoneyPosition) {
     const Veltra::Handle<Veltra::SceneObject> label(*object);
     popupsSequences_.push_back(
         Veltra::Tween::NewSequence()
-            .Append(Veltra::Tween::Move(transform, start + Veltra::Vector3{0.0f, popScale, 0.0f}, popupDuration))
+            .Append(Veltra::Tween::Move(transform, start + Veltra::Vector3{0.0f, settings_.popScale, 0.0f},
+                                        settings_.popupDuration))
             .OnComplete([label, scale] {
                 Veltra::SceneObject* alive = label.Get();
                 if (!alive) return;
@@ -116,7 +107,7 @@ void CubeHole::ShowMoneyIncomePopup(const Veltra::Vector3& worldMoneyPosition) {
 
 void CubeHole::HideSurplusMoney() {
     const auto count = static_cast<int>(moneyObjects_.size());
-    if (count <= maxMoneyObjects) return;
+    if (count <= settings_.maxMoneyObjects) return;
     // The third newest, so the pieces just dropped stay in view; with room for fewer than
     // two there is no third newest, and the oldest goes.
     const auto index = static_cast<std::size_t>(std::max(0, count - 3));

@@ -29,19 +29,11 @@ public:
     // Room made for pop-up animations at creation, so that a long attempt does not grow the list.
     static constexpr std::size_t PopupsCapacity = 3000;
 
-    // Authored settings.
-    ObjectPool::PooledObjectType moneyObjectType = ObjectPool::PooledObjectType::Money;
-    int maxMoneyObjects = 20;
-    ObjectPool::PooledObjectType moneyPopupType = ObjectPool::PooledObjectType::MoneyIncomeText;
-    float popScale = 5.0f;
-    float popupDuration = 1.6f;
-    float randomScale = 0.2f;
-    float randomPopupOffset = 8.0f;
-
     CubeHole();
 
-    // The authored settings from a level file.
-    void Configure(const CubeHoleSettings& settings);
+    // The authored settings from a level file; until then, CubeHoleSettings' defaults.
+    void Configure(const CubeHoleSettings& settings) { settings_ = settings; }
+    const CubeHoleSettings& Settings() const { return settings_; }
     // Once per level: the level's cube cost, and the player's money from the registry.
     void Setup(int cubeCost);
     // A restart: every money piece hidden, every pop-up finished and back in the pool.
@@ -66,6 +58,7 @@ private:
     void HideSurplusMoney();
     void Pay();
 
+    CubeHoleSettings settings_;
     int defaultCubeCost_ = 0;
     int currentCubeCost_ = 0;
     std::vector<Veltra::Handle<Money>> moneyObjects_;

@@ -167,6 +167,39 @@ TEST_F(SessionTest, AWeaponHandedNothingIsOutFromTheStartAndTheSessionBeginsWith
     EXPECT_EQ(ammoEmpty, 0);
 }
 
+// The panel's own check (IsClickable) is not enough: a finger on the screen reaches the
+// engine's button, so that must be out of play too.
+struct GreyedCase {
+    const char* name;
+    // Handed nothing at the start, rather than run dry by firing.
+    bool handedNothing;
+};
+
+class GreyedWeaponButtonTest : public SessionTest, public ::testing::WithParamInterface<GreyedCase> {};
+
+TEST_P(GreyedWeaponButtonTest, ItsEngineButtonTakesNoFingers) {
+    if (GetParam().handedNothing) playerDb->currentMechaWeaponData.Set(WeaponType::Minigun, {0, 10.0f, 1.0f});
+    Start();
+    if (!GetParam().handedNothing) FireDry();
+    Veltra::Button& control = *ButtonOf(WeaponType::Minigun).button;
+    int clicks = 0;
+    const auto token = control.Click().Subscribe([&clicks] { ++clicks; });
+
+    control.OnPointerDown({});
+    control.OnPointerUp({}, true);
+
+    EXPECT_EQ(ButtonOf(WeaponType::Minigun).State(), WeaponState::NotAvailable);
+    EXPECT_FALSE(control.Clickable());
+    EXPECT_FALSE(control.IsInteractable());
+    EXPECT_EQ(control.CurrentState(), Veltra::Button::State::Disabled);
+    EXPECT_EQ(clicks, 0);
+    control.Click().Unsubscribe(token);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZeroRounds, GreyedWeaponButtonTest,
+                         ::testing::Values(GreyedCase{"HandedNothing", true}, GreyedCase{"RunDry", false}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 TEST_F(SessionTest, ASessionGoneHearsNoMoreAmmunitionChanges) {
     Start();
     Veltra::Object::DestroyImmediate(session->GetSceneObject());

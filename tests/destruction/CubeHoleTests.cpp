@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "destruction/CubeHoleSettings.h"
 #include "destruction/HoleFixture.h"
 #include "platform/tween/TweenManager.h"
 
@@ -177,7 +178,9 @@ TEST_P(CubeHoleSurplusTest, TheSurplusPieceGoesBackToThePoolAtOnce) {
     const SurplusCase& c = GetParam();
     DestructionController& wall = MakePlayedWall(c.drops, 1);
     CubeHole& hole = MakeHole();
-    hole.maxMoneyObjects = c.maxMoneyObjects;
+    CubeHoleSettings settings;
+    settings.maxMoneyObjects = c.maxMoneyObjects;
+    hole.Configure(settings);
     hole.Setup(1);
     std::vector<Money*> dropped;
     for (int i = 0; i < c.drops; ++i) {
@@ -247,9 +250,11 @@ TEST_F(HoleFixture, APopupRisesInFrontOfTheWallThenReturnsAtItsOwnScale) {
     Cube& cube = CubeAt(MakePlayedWall(1, 1), 0);
     cube.CachedTransform().SetPosition({3.0f, 4.0f, 0.0f});
     CubeHole& hole = MakeHole({0.0f, -50.0f, 0.0f});
-    hole.randomPopupOffset = 1.0f;
-    hole.popScale = 2.0f;
-    hole.popupDuration = 0.5f;
+    CubeHoleSettings settings;
+    settings.randomPopupOffset = 1.0f;
+    settings.popScale = 2.0f;
+    settings.popupDuration = 0.5f;
+    hole.Configure(settings);
     hole.Setup(1);
 
     Swallow(hole, cube);
@@ -259,7 +264,7 @@ TEST_F(HoleFixture, APopupRisesInFrontOfTheWallThenReturnsAtItsOwnScale) {
     EXPECT_NEAR(start.x, 3.0f, 1.0f);
     EXPECT_NEAR(start.y, 4.0f, 1.0f);
     EXPECT_FLOAT_EQ(start.z, -5.0f);
-    EXPECT_NEAR(label.GetTransform().LocalScale().x, 1.0f, hole.randomScale + 1e-5f);
+    EXPECT_NEAR(label.GetTransform().LocalScale().x, 1.0f, settings.randomScale + 1e-5f);
     Step(15);
     EXPECT_GT(label.GetTransform().Position().y, start.y);
     Step(30);

@@ -202,7 +202,7 @@ TEST_F(LevelStageFromAFileTest, EachHoleIsAnOpeningInTheFloorWithItsPitBelow) {
     ASSERT_EQ(holes.ChildCount(), 2u);
     const auto* first = holes.GetChild(0).GetComponent<CubeHole>();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->maxMoneyObjects, 7);
+    EXPECT_EQ(first->Settings().maxMoneyObjects, 7);
     EXPECT_EQ(holes.GetComponent<CubeHoleManager>()->cubeCost, 3);
     EXPECT_EQ(Root(scene, LevelStage::SpawnPointName).GetTransform().Position(), (Vector3{-20.0f, 0.0f, 0.0f}));
     EXPECT_EQ(Root(scene, LevelStage::CrosshairPointName).GetTransform().Position(), (Vector3{3.0f, 4.0f, 0.0f}));

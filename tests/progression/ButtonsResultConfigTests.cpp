@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "progression/BrokenConfig.h"
 #include "progression/ButtonsResultConfig.h"
 #include "support/LogCapture.h"
 
 namespace Ferrox {
 namespace {
+
+using Testing::BrokenConfigCase;
+using Testing::ExpectRefusedWithOneError;
 
 TEST(ButtonsResultConfigTest, TheShippedFileOffersASimpleRewardOnBothResultScreens) {
     Veltra::Testing::LogCapture log;
@@ -28,52 +32,40 @@ constexpr const char* Good = R"({"specialRewardChanceByPercents": [{"percent": 0
     "availableRewardedTypes": {"WinResult": {"Simple": ["RewardMultiplierX3", "RewardMultiplierX5"]},
                                "LoseResult": {"Simple": ["FillTheClip"]}}})";
 
-struct BrokenCase {
-    const char* name;
-    const char* find;
-    const char* replace;
-    const char* message;
-};
-
-class BrokenButtonsResultConfigTest : public testing::TestWithParam<BrokenCase> {};
+class BrokenButtonsResultConfigTest : public testing::TestWithParam<BrokenConfigCase> {};
 
 TEST_P(BrokenButtonsResultConfigTest, IsRefusedWithOneErrorNamingTheFileAndEntry) {
-    std::string text = Good;
-    const std::size_t at = text.find(GetParam().find);
-    ASSERT_NE(at, std::string::npos) << GetParam().find;
-    text.replace(at, std::string(GetParam().find).size(), GetParam().replace);
-    Veltra::Testing::LogCapture log;
-    EXPECT_FALSE(ButtonsResultConfig::FromText(text, "Progression/Broken").has_value());
-    ASSERT_EQ(log.Size(), 1u) << log;
-    EXPECT_TRUE(log.Contains(Veltra::LogType::Error, std::string("ButtonsResultConfig \"Progression/Broken\": ") +
-                                                         GetParam().message + "; the result screens offer no reward."))
-        << log;
+    ExpectRefusedWithOneError<ButtonsResultConfig>(Good, GetParam(), "ButtonsResultConfig",
+                                                   "the result screens offer no reward.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenButtonsResultConfigTest,
     testing::Values(
-        BrokenCase{"NotJson", "{\"special", "[\"special", "the text is no JSON object"},
-        BrokenCase{"ChanceTableLongerThanAList", "{\"index\": 1, \"chance\": 0.5}",
-                   "{\"index\": 1, \"chance\": 0.5}, {\"index\": 0, \"chance\": 0.1}",
-                   "availableRewardedTypes/WinResult/Simple: rewardIndexChances has 3 entries for a list of 2 kinds"},
-        BrokenCase{"IndexOutsideTheList", "{\"index\": 1,", "{\"index\": 4,",
-                   "rewardIndexChances[1]: index 4 is outside the 2 kinds of availableRewardedTypes/WinResult/Simple"},
-        BrokenCase{"RankWithNoKinds", "\"Simple\": [\"FillTheClip\"]", "\"Simple\": []",
-                   "availableRewardedTypes/LoseResult/Simple: the rank lists no reward kind"},
-        BrokenCase{"NoSimpleRank", "{\"Simple\": [\"FillTheClip\"]}", "{\"Special\": [\"FillTheClip\"]}",
-                   "availableRewardedTypes/LoseResult: the Simple rank is missing"},
-        BrokenCase{"UnknownKind", "\"FillTheClip\"", "\"FreeMecha\"",
-                   "availableRewardedTypes/LoseResult/Simple: \"FreeMecha\" is no reward (RewardMultiplierX3, "
-                   "RewardMultiplierX5, FillTheClip)"},
-        BrokenCase{"UnknownRank", "{\"Simple\": [\"FillTheClip\"]}", "{\"Simple\": [\"FillTheClip\"], \"Rare\": []}",
-                   "availableRewardedTypes/LoseResult/Rare: no rank (Simple, Special)"},
-        BrokenCase{"UnknownScreen", "\"LoseResult\"", "\"MainMenu\"",
-                   "availableRewardedTypes/MainMenu: no result screen (WinResult, LoseResult)"},
-        BrokenCase{"ChanceAboveOne", "\"chance\": 0.2", "\"chance\": 20",
-                   "specialRewardChanceByPercents[0]: \"chance\" is 20, not between 0 and 1"},
-        BrokenCase{"NoIndexTable", "\"rewardIndexChances\"", "\"indexChances\"",
-                   "rewardIndexChances: the list is missing"}),
+        BrokenConfigCase{"NotJson", "{\"special", "[\"special", "the text is no JSON object"},
+        BrokenConfigCase{
+            "ChanceTableLongerThanAList", "{\"index\": 1, \"chance\": 0.5}",
+            "{\"index\": 1, \"chance\": 0.5}, {\"index\": 0, \"chance\": 0.1}",
+            "availableRewardedTypes/WinResult/Simple: rewardIndexChances has 3 entries for a list of 2 kinds"},
+        BrokenConfigCase{
+            "IndexOutsideTheList", "{\"index\": 1,", "{\"index\": 4,",
+            "rewardIndexChances[1]: index 4 is outside the 2 kinds of availableRewardedTypes/WinResult/Simple"},
+        BrokenConfigCase{"RankWithNoKinds", "\"Simple\": [\"FillTheClip\"]", "\"Simple\": []",
+                         "availableRewardedTypes/LoseResult/Simple: the rank lists no reward kind"},
+        BrokenConfigCase{"NoSimpleRank", "{\"Simple\": [\"FillTheClip\"]}", "{\"Special\": [\"FillTheClip\"]}",
+                         "availableRewardedTypes/LoseResult: the Simple rank is missing"},
+        BrokenConfigCase{"UnknownKind", "\"FillTheClip\"", "\"FreeMecha\"",
+                         "availableRewardedTypes/LoseResult/Simple: \"FreeMecha\" is no reward (RewardMultiplierX3, "
+                         "RewardMultiplierX5, FillTheClip)"},
+        BrokenConfigCase{"UnknownRank", "{\"Simple\": [\"FillTheClip\"]}",
+                         "{\"Simple\": [\"FillTheClip\"], \"Rare\": []}",
+                         "availableRewardedTypes/LoseResult/Rare: no rank (Simple, Special)"},
+        BrokenConfigCase{"UnknownScreen", "\"LoseResult\"", "\"MainMenu\"",
+                         "availableRewardedTypes/MainMenu: no result screen (WinResult, LoseResult)"},
+        BrokenConfigCase{"ChanceAboveOne", "\"chance\": 0.2", "\"chance\": 20",
+                         "specialRewardChanceByPercents[0]: \"chance\" is 20, not between 0 and 1"},
+        BrokenConfigCase{"NoIndexTable", "\"rewardIndexChances\"", "\"indexChances\"",
+                         "rewardIndexChances: the list is missing"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

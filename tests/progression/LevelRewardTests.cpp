@@ -94,6 +94,9 @@ struct RankCase {
     float specialChance;
     bool hasSpecial;
     RewardedType expected;
+    // Whether choosing takes numbers from the random source; what takes none leaves the
+    // seeded sequence of later offers as it was.
+    bool draws;
 };
 
 class RewardRankTest : public LevelRewardTest, public testing::WithParamInterface<RankCase> {};
@@ -107,19 +110,20 @@ TEST_P(RewardRankTest, SpecialIsOfferedOnlyAfterAGoodFirstTryOrALuckyDraw) {
     if (c.hasSpecial) ranks.Set(RewardedRank::Special, Kinds{X5});
     const std::uint32_t before = Veltra::Random(42).NextUInt();
     EXPECT_EQ(Choose(ranks, Config(c.specialChance, {})), c.expected);
-    // The good first try passes without a draw.
-    if (std::string(c.name) == "FirstTryHalfDestroyed") {
-        EXPECT_EQ(random.NextUInt(), before);
-    }
+    EXPECT_EQ(random.NextUInt() != before, c.draws);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranks, RewardRankTest,
-                         testing::Values(RankCase{"FirstTryHalfDestroyed", true, 0, 0.6f, 0.0f, true, X5},
-                                         RankCase{"AfterAContinueNever", false, 0, 0.9f, 1.0f, true, X3},
-                                         RankCase{"RestartedLuckyDraw", true, 1, 0.3f, 1.0f, true, X5},
-                                         RankCase{"RestartedUnluckyDraws", true, 1, 0.9f, 0.0f, true, X3},
-                                         RankCase{"BelowEveryStepNoDraw", true, 1, 0.1f, 1.0f, true, X3},
-                                         RankCase{"NoSpecialEntry", true, 0, 0.9f, 1.0f, false, X3}),
+                         testing::Values(RankCase{"FirstTryHalfDestroyed", true, 0, 0.6f, 0.0f, true, X5, false},
+                                         // 2 of 4 target cubes: half, not short of it.
+                                         RankCase{"FirstTryExactlyHalfDestroyed", true, 0, 0.5f, 0.0f, true, X5, false},
+                                         // 49 of 100: short of half, so each step reached is drawn for.
+                                         RankCase{"FirstTryJustShortOfHalfDraws", true, 0, 0.49f, 0.0f, true, X3, true},
+                                         RankCase{"AfterAContinueNever", false, 0, 0.9f, 1.0f, true, X3, false},
+                                         RankCase{"RestartedLuckyDraw", true, 1, 0.3f, 1.0f, true, X5, true},
+                                         RankCase{"RestartedUnluckyDraws", true, 1, 0.9f, 0.0f, true, X3, true},
+                                         RankCase{"BelowEveryStepNoDraw", true, 1, 0.1f, 1.0f, true, X3, false},
+                                         RankCase{"NoSpecialEntry", true, 0, 0.9f, 1.0f, false, X3, false}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(LevelRewardTest, TheIndexTableIsWalkedFromItsLastEntryAndSkipsTheKindShownLast) {

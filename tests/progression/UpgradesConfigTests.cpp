@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/CombatNames.h"
+#include "progression/BrokenConfig.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/UpgradesConfig.h"
 #include "support/LogCapture.h"
@@ -39,64 +40,43 @@ TEST(UpgradesConfigTest, TheShippedFileGivesEveryMechaThreeWeaponsWithShotsAndPr
     EXPECT_EQ(config.mechaPurchaseData.Get(MechaType::Medium).GetNewMechaType(), MechaType::Large);
 }
 
-struct BrokenCase {
-    const char* name;
-    // Applied to the good test file's text: find, replace; with nothing to find, the whole text.
-    const char* find;
-    const char* replace;
-    const char* message;
-};
-
-class BrokenUpgradesConfigTest : public testing::TestWithParam<BrokenCase> {};
+class BrokenUpgradesConfigTest : public testing::TestWithParam<BrokenConfigCase> {};
 
 TEST_P(BrokenUpgradesConfigTest, IsRefusedWithOneErrorNamingTheFileAndEntry) {
-    std::string text = SmallConfigText();
-    if (*GetParam().find) {
-        const std::size_t at = text.find(GetParam().find);
-        ASSERT_NE(at, std::string::npos) << GetParam().find;
-        text.replace(at, std::string(GetParam().find).size(), GetParam().replace);
-    } else {
-        text = GetParam().replace;
-    }
-    Veltra::Testing::LogCapture log;
-    EXPECT_FALSE(UpgradesConfig::FromText(text, "Progression/Broken").has_value());
-    ASSERT_EQ(log.Size(), 1u) << log;
-    EXPECT_TRUE(log.Contains(Veltra::LogType::Error, std::string("UpgradesConfig \"Progression/Broken\": ") +
-                                                         GetParam().message + "; the upgrades are off."))
-        << log;
+    ExpectRefusedWithOneError<UpgradesConfig>(SmallConfigText(), GetParam(), "UpgradesConfig", "the upgrades are off.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenUpgradesConfigTest,
     testing::Values(
-        BrokenCase{"NotJson", "{\"mechaPurchaseData\"", "[{\"mechaPurchaseData\"", "the text is no JSON object"},
-        BrokenCase{"NoWeaponTable", "\"upgradesData\"", "\"upgrades\"",
-                   "upgradesData: the table is missing or no object"},
-        BrokenCase{"UnknownMechaKey", "\"Medium\": {\"upgradeName\"", "\"Huge\": {\"upgradeName\"",
-                   "mechaPurchaseData/Huge: \"Huge\" is no mecha (Small, Medium, Large)"},
-        BrokenCase{"UnknownMechaGiven", "\"mechaType\": \"Medium\"", "\"mechaType\": \"Giant\"",
-                   "mechaPurchaseData/Small/mechaType: \"Giant\" is no mecha (Small, Medium, Large)"},
-        BrokenCase{"UnknownWeapon", "\"Cannon\": {", "\"Laser\": {",
-                   "upgradesData/Small/Laser: \"Laser\" is no weapon (Minigun, Cannon, Rocket)"},
-        BrokenCase{"NoLevels", "\"levels\": [{\"price\": 0, \"ammoAmount\": 1,",
-                   "\"levels\": [], \"x\": [{\"p\": 0, \"a\": 1,",
-                   "upgradesData/Small/Minigun: \"levels\" lists no level"},
-        BrokenCase{"NoShot", "\"ammoAmount\": 2,", "\"ammoAmount\": 0,",
-                   "upgradesData/Small/Minigun/levels[1]: ammoAmount is below 1: the weapon has no shot"},
-        BrokenCase{"NegativePrice", "\"price\": 300", "\"price\": -300",
-                   "upgradesData/Small/Minigun/levels[3]: the price -300 is below 0"},
-        BrokenCase{"PriceNotANumber", "\"price\": 1000", "\"price\": \"a lot\"",
-                   "mechaPurchaseData/Small: \"price\" is no number"},
-        BrokenCase{"NoCaption", "\"upgradeName\": \"Max\", ", "",
-                   "mechaPurchaseData/Large: \"upgradeName\" is missing"},
-        BrokenCase{"OfferForAMechaWithoutWeapons", "\"Large\": {\"Minigun\"", "\"Small\": {\"Minigun\"",
-                   "mechaPurchaseData/Medium/mechaType: the mecha \"Large\" has no weapons in upgradesData"},
-        BrokenCase{"FirstMechaWithoutWeapons", "", R"({"mechaPurchaseData": {}, "upgradesData": {"Medium": {},
+        BrokenConfigCase{"NotJson", "{\"mechaPurchaseData\"", "[{\"mechaPurchaseData\"", "the text is no JSON object"},
+        BrokenConfigCase{"NoWeaponTable", "\"upgradesData\"", "\"upgrades\"",
+                         "upgradesData: the table is missing or no object"},
+        BrokenConfigCase{"UnknownMechaKey", "\"Medium\": {\"upgradeName\"", "\"Huge\": {\"upgradeName\"",
+                         "mechaPurchaseData/Huge: \"Huge\" is no mecha (Small, Medium, Large)"},
+        BrokenConfigCase{"UnknownMechaGiven", "\"mechaType\": \"Medium\"", "\"mechaType\": \"Giant\"",
+                         "mechaPurchaseData/Small/mechaType: \"Giant\" is no mecha (Small, Medium, Large)"},
+        BrokenConfigCase{"UnknownWeapon", "\"Cannon\": {", "\"Laser\": {",
+                         "upgradesData/Small/Laser: \"Laser\" is no weapon (Minigun, Cannon, Rocket)"},
+        BrokenConfigCase{"NoLevels", "\"levels\": [{\"price\": 0, \"ammoAmount\": 1,",
+                         "\"levels\": [], \"x\": [{\"p\": 0, \"a\": 1,",
+                         "upgradesData/Small/Minigun: \"levels\" lists no level"},
+        BrokenConfigCase{"NoShot", "\"ammoAmount\": 2,", "\"ammoAmount\": 0,",
+                         "upgradesData/Small/Minigun/levels[1]: ammoAmount is below 1: the weapon has no shot"},
+        BrokenConfigCase{"NegativePrice", "\"price\": 300", "\"price\": -300",
+                         "upgradesData/Small/Minigun/levels[3]: the price -300 is below 0"},
+        BrokenConfigCase{"PriceNotANumber", "\"price\": 1000", "\"price\": \"a lot\"",
+                         "mechaPurchaseData/Small: \"price\" is no number"},
+        BrokenConfigCase{"NoCaption", "\"upgradeName\": \"Max\", ", "",
+                         "mechaPurchaseData/Large: \"upgradeName\" is missing"},
+        BrokenConfigCase{"OfferForAMechaWithoutWeapons", "\"Large\": {\"Minigun\"", "\"Small\": {\"Minigun\"",
+                         "mechaPurchaseData/Medium/mechaType: the mecha \"Large\" has no weapons in upgradesData"},
+        BrokenConfigCase{"FirstMechaWithoutWeapons", "", R"({"mechaPurchaseData": {}, "upgradesData": {"Medium": {},
                    "Small": {"Minigun": {"upgradeName": "M", "levels": [{"ammoAmount": 1, "ammoPower": 1,
                    "ammoRadius": 1}]}}}})",
-                   "upgradesData/Medium: the first mecha, which a player starts with, has no weapon"},
-        BrokenCase{"NoMechaWithWeapons", "", R"({"mechaPurchaseData": {}, "upgradesData": {"Small": {}}})",
-                   "upgradesData: no mecha has a weapon"}),
+                         "upgradesData/Medium: the first mecha, which a player starts with, has no weapon"},
+        BrokenConfigCase{"NoMechaWithWeapons", "", R"({"mechaPurchaseData": {}, "upgradesData": {"Small": {}}})",
+                         "upgradesData: no mecha has a weapon"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -13,10 +13,7 @@ namespace General::Extensions {
 void ExceptionExtensions::Debug(const std::exception& exception) { Veltra::Log::Warning(Describe(exception)); }
 
 std::string ExceptionExtensions::Describe(const std::exception& exception) {
-    const std::string stackTrace;  // not available for C++ exceptions
     std::string text = exception.what();
-    text += '\n';
-    text += stackTrace;
     text += '\n';
     text += Source(exception);
     text += '\n';

@@ -1,9 +1,10 @@
 #pragma once
-// How a caught exception is reported: one warning line made of the exception's message, its
-// stack trace and its source, each followed by "\n".
+// How a caught exception is reported: one warning made of the exception's message and its
+// source, each followed by "\n".
 //
-// C++ exceptions carry neither a stack trace nor a source. The stack-trace part is therefore
-// always empty (an empty line keeps the three-part layout that log readers expect), and the
+// C++ exceptions carry neither a stack trace nor a source. There is no stack-trace line: the
+// only trace to be had here would be of the catch site, which says nothing of where the
+// exception was thrown, and an always-empty line would only look like a trace was lost. The
 // source is the exception's dynamic type, demangled (e.g. "std::out_of_range"), which is the
 // most honest hint of where it came from that the exception itself can give.
 

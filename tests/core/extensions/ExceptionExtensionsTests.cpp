@@ -23,14 +23,14 @@ using General::Extensions::ExceptionExtensions;
 using Veltra::LogType;
 using Veltra::Testing::LogCapture;
 
-TEST(ExceptionExtensionsTest, DebugWritesOneWarningOfMessageStackTraceAndSourceEachOnItsOwnLine) {
+TEST(ExceptionExtensionsTest, DebugWritesOneWarningOfMessageAndSourceEachOnItsOwnLine) {
     LogCapture log;
 
     ExceptionExtensions::Debug(std::out_of_range("index 4 is past the end"));
 
-    // No stack trace exists for a C++ exception: its line stays empty. The source is the type.
+    // A C++ exception carries no stack trace, so there is no line for one. The source is the type.
     EXPECT_THAT(log.Lines(), testing::ElementsAre(Veltra::Testing::LogLine(
-                                 LogType::Warning, "index 4 is past the end\n\nstd::out_of_range\n")));
+                                 LogType::Warning, "index 4 is past the end\nstd::out_of_range\n")));
 }
 
 TEST(ExceptionExtensionsTest, SourceIsTheDynamicTypeOfTheExceptionNotTheStaticOne) {
@@ -38,7 +38,7 @@ TEST(ExceptionExtensionsTest, SourceIsTheDynamicTypeOfTheExceptionNotTheStaticOn
     const std::exception& caught = corrupt;
 
     EXPECT_EQ(ExceptionExtensions::Source(caught), "Ferrox::Testing::SaveFileCorrupt");
-    EXPECT_EQ(ExceptionExtensions::Describe(caught), "odd number of digits\n\nFerrox::Testing::SaveFileCorrupt\n");
+    EXPECT_EQ(ExceptionExtensions::Describe(caught), "odd number of digits\nFerrox::Testing::SaveFileCorrupt\n");
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ TEST_P(BinaryDecodingFailureTest, FailsWithOneWarningInTheCaughtExceptionLayoutA
     EXPECT_FALSE(encryption.Decode(GetParam().hex, decoded));
 
     EXPECT_THAT(decoded, IsEmpty());
-    // Message, stack trace (none in C++) and source, each followed by a line break.
+    // Message and source, each followed by a line break.
     EXPECT_THAT(log.Lines(), ElementsAre(LogLine(LogType::Warning, "BinaryEncryption: " + GetParam().reason +
-                                                                       "\n\nGeneral::SaveLoad::SaveLoadException\n")));
+                                                                       "\nGeneral::SaveLoad::SaveLoadException\n")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,6 @@
-// The JSON file back-end through the service: what lands in the file and what comes back.
+// The JSON file back-end through the service: what lands in the file, what comes back of a
+// file it did not write, and what it refuses to write. What it gives back of its own files
+// every file back-end gives back (FileBackEndTests).
 
 #include "data/saveload/Json.h"
 
@@ -9,14 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "data/saveload/BinaryEncryption.h"
-#include "data/saveload/SaveLoadSystem.h"
+#include "data/saveload/FileBackEndFixture.h"
 #include "data/saveload/SaveLoadTestRecords.h"
 #include "data/saveload/SerializedRecord.h"
 
 namespace SaveLoadTesting {
 namespace {
 
-using General::SaveLoad::SaveLoadSystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Veltra::LogType;
@@ -26,17 +27,7 @@ constexpr const char* FilledJson =
     R"("skins":["gold","","\u00e9t\u00e9"],"money":{"value":250},"upgrades":{"values":[{"key":2,"value":3},)"
     R"({"key":0,"value":1}]}})";
 
-class JsonBackEndTest : public SaveLoadFixture {
-protected:
-    template <typename Record>
-    static Record FilledRecord() {
-        Record record;
-        static_cast<Sample&>(record) = Sample::Filled();
-        return record;
-    }
-
-    SaveLoadSystem service_;
-};
+class JsonBackEndTest : public FileBackEndFixture {};
 
 TEST_F(JsonBackEndTest, APlainFileHoldsTheCompactJsonOfThePersistedFieldsInDeclarationOrder) {
     JsonPlain record = FilledRecord<JsonPlain>();
@@ -59,34 +50,6 @@ TEST_F(JsonBackEndTest, AHexFileHoldsTheEncodedJsonAndNothingElse) {
     EXPECT_EQ(written, encryption.Encode(decoded));
     EXPECT_EQ(written.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_EQ(nlohmann::ordered_json::parse(decoded), nlohmann::ordered_json::parse(FilledJson));
-}
-
-TEST_F(JsonBackEndTest, SavingAndLoadingKeepsEveryPersistedFieldAndResetsTheRest) {
-    JsonHex saved = FilledRecord<JsonHex>();
-    ASSERT_TRUE(service_.TrySave(saved));
-
-    JsonHex loaded;
-    loaded.runOnly = 4;
-    loaded.level = 99;
-    ASSERT_TRUE(service_.TryLoad(loaded));
-
-    ExpectSamePersistedFields(loaded, saved);
-    EXPECT_EQ(loaded.runOnly, 0);  // a new record's default, not what the object held
-    EXPECT_TRUE(log_.Empty()) << log_;
-}
-
-TEST_F(JsonBackEndTest, LoadingKeepsTheSubscribersOfTheRecordsObservableValues) {
-    JsonPlain saved = FilledRecord<JsonPlain>();
-    ASSERT_TRUE(service_.TrySave(saved));
-    JsonPlain loaded;
-    int heard = 0;
-    auto token = loaded.money.DataChanged().Subscribe([&heard](int value) { heard = value; });
-
-    ASSERT_TRUE(service_.TryLoad(loaded));
-    loaded.money.SetValue(7);
-
-    EXPECT_EQ(heard, 7);
-    loaded.money.DataChanged().Unsubscribe(token);
 }
 
 TEST_F(JsonBackEndTest, AMissingFileGivesTheEmptyRecordSilently) {
@@ -132,7 +95,7 @@ TEST_F(JsonBackEndTest, AFileWithAMemberOfTheWrongTypeNamesTheMemberInItsWarning
 
     EXPECT_EQ(record.level, 0);
     EXPECT_THAT(log_.Messages(LogType::Warning),
-                ElementsAre("the JSON text does not fit the record: upgrades.values[0].key: expected a number\n\n"
+                ElementsAre("the JSON text does not fit the record: upgrades.values[0].key: expected a number\n"
                             "General::SaveLoad::SaveLoadException\n"));
 }
 

@@ -1,4 +1,5 @@
-// The XML file back-end and its form of a record.
+// The XML file back-end and its form of a record, and how a bad or missing file fails. What
+// it gives back of its own files every file back-end gives back (FileBackEndTests).
 
 #include "data/saveload/Xml.h"
 
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/saveload/BinaryEncryption.h"
-#include "data/saveload/SaveLoadSystem.h"
+#include "data/saveload/FileBackEndFixture.h"
 #include "data/saveload/SaveLoadTestRecords.h"
 #include "data/saveload/XmlSerializer.h"
 #include "platform/system/Storage.h"
@@ -16,23 +17,12 @@
 namespace SaveLoadTesting {
 namespace {
 
-using General::SaveLoad::SaveLoadSystem;
 using General::SaveLoad::XmlSerializer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Veltra::LogType;
 
-class XmlBackEndTest : public SaveLoadFixture {
-protected:
-    template <typename Record>
-    static Record FilledRecord() {
-        Record record;
-        static_cast<Sample&>(record) = Sample::Filled();
-        return record;
-    }
-
-    SaveLoadSystem service_;
-};
+class XmlBackEndTest : public FileBackEndFixture {};
 
 TEST_F(XmlBackEndTest, APlainFileHoldsOneElementPerPersistedFieldInDeclarationOrder) {
     XmlPlain record = FilledRecord<XmlPlain>();
@@ -82,37 +72,6 @@ TEST_F(XmlBackEndTest, AnEncodedFileHasEveryLineEncodedOnItsOwn) {
     std::string first;
     ASSERT_TRUE(encryption.Decode((*lines)[1], first));
     EXPECT_EQ(first, "<record>");
-}
-
-template <typename Record>
-class XmlRoundTripTest : public XmlBackEndTest {};
-using XmlRecords = testing::Types<XmlPlain, XmlHex>;
-TYPED_TEST_SUITE(XmlRoundTripTest, XmlRecords);
-
-TYPED_TEST(XmlRoundTripTest, SavingAndLoadingKeepsEveryPersistedField) {
-    TypeParam saved = this->template FilledRecord<TypeParam>();
-    ASSERT_TRUE(this->service_.TrySave(saved));
-
-    TypeParam loaded;
-    loaded.runOnly = 2;
-    ASSERT_TRUE(this->service_.TryLoad(loaded));
-
-    ExpectSamePersistedFields(loaded, saved);
-    EXPECT_EQ(loaded.runOnly, 0);
-    EXPECT_TRUE(this->log_.Empty()) << this->log_;
-}
-
-TEST_F(XmlBackEndTest, TextOfSpacesAndMarkupCharactersRoundTrips) {
-    XmlHex saved;
-    saved.skin = "  <a & \"b\"> ";
-    saved.skins = {" ", "x\ny"};
-    ASSERT_TRUE(service_.TrySave(saved));
-
-    XmlHex loaded;
-    ASSERT_TRUE(service_.TryLoad(loaded));
-
-    EXPECT_EQ(loaded.skin, saved.skin);
-    EXPECT_EQ(loaded.skins, saved.skins);
 }
 
 TEST_F(XmlBackEndTest, AFileThatFailsToDecodeFailsTheLoadAndIsLeftExactlyAsItWas) {

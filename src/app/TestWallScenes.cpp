@@ -1,4 +1,4 @@
-#include "app/TestWalls.h"
+#include "app/TestWallScenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +148,7 @@ void BuildFallingWall(Veltra::Scene& scene) {
 
 }  // namespace
 
-void TestWalls::RegisterAll(Veltra::SceneManager& scenes) {
+void TestWallScenes::RegisterAll(Veltra::SceneManager& scenes) {
     for (const WallSize& wall : Sizes)
         scenes.Register(wall.scene, [wall](Veltra::Scene& scene) { BuildTestWall(scene, wall); });
     scenes.Register(FallingWall.scene, BuildFallingWall);
