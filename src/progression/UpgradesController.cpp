@@ -45,23 +45,47 @@ std::vector<const Mecha::BaseUpgradeEntityConfig*> UpgradesController::GetUpgrad
     return upgradesConfig.GetCurrentUpgradeDataByType(playerDb_->currentMechaType);
 }
 
-void UpgradesController::TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
+bool UpgradesController::TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
                                     std::function<void()> onCompleteUpgrade) {
-    if (!upgradeConfig || !playerDb_) return;
+    if (!upgradeConfig || !playerDb_) return false;
     if (buttonType == UpgradeButtonType::Purchase) {
+        if (!CanPurchase(*upgradeConfig)) return false;
         playerDb_->moneyAmount.SetValue(playerDb_->moneyAmount.Value() - upgradeConfig->GetPrice());
         HandleUpgrade(upgradeConfig, UpgradeMethod::Purchase);
         if (onCompleteUpgrade) onCompleteUpgrade();
-    } else if (buttonType == UpgradeButtonType::Rewarded && adRequests.showRewarded) {
-        // The offer lives in this controller's configuration: it is good while the handle is.
-        Veltra::Handle<UpgradesController> self(this);
-        adRequests.showRewarded([self, upgradeConfig, done = std::move(onCompleteUpgrade)](bool isSuccess) {
-            UpgradesController* controller = self.Get();
-            if (!isSuccess || !controller) return;
-            controller->HandleUpgrade(upgradeConfig, UpgradeMethod::Rewarded);
-            if (done) done();
-        });
+        return true;
     }
+    if (buttonType != UpgradeButtonType::Rewarded || !adRequests.showRewarded) return false;
+    if (!HasNextLevel(*upgradeConfig, "rewarded upgrade")) return false;
+    // The offer lives in this controller's configuration: it is good while the handle is.
+    Veltra::Handle<UpgradesController> self(this);
+    adRequests.showRewarded([self, upgradeConfig, done = std::move(onCompleteUpgrade)](bool isSuccess) {
+        UpgradesController* controller = self.Get();
+        if (!isSuccess || !controller) return;
+        controller->HandleUpgrade(upgradeConfig, UpgradeMethod::Rewarded);
+        if (done) done();
+    });
+    return true;
+}
+
+// The panel offers only what the player can take; anyone else calling (the bot, a test, a
+// button that outlived a money change) must not push the money below zero or a level past
+// the configuration.
+bool UpgradesController::CanPurchase(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const {
+    if (!HasNextLevel(upgradeConfig, "purchase")) return false;
+    const int price = upgradeConfig.GetPrice();
+    const int money = playerDb_->moneyAmount.Value();
+    if (price <= money) return true;
+    Veltra::Log::Warning(fmt::format("UpgradesController: {} costs {} and the player has {}; the purchase is refused.",
+                                     upgradeConfig.upgradeName, price, money));
+    return false;
+}
+
+bool UpgradesController::HasNextLevel(const Mecha::BaseUpgradeEntityConfig& upgradeConfig, std::string_view what) {
+    if (upgradeConfig.CanRelease()) return true;
+    Veltra::Log::Warning(fmt::format("UpgradesController: {} has no next level; the {} is refused.",
+                                     upgradeConfig.upgradeName, what));
+    return false;
 }
 
 void UpgradesController::SynchronizeUpgrades() {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/IBootSetup.h"
@@ -46,13 +47,17 @@ public:
     void TryInitializeMechaDataToDb();
     // The current mecha's offers: its purchase offer first, then its weapons.
     std::vector<const Mecha::BaseUpgradeEntityConfig*> GetUpgradesConfigs() const;
-    // Purchase pays the offer's price without comparing it with the money (the panel offers
-    // only what the player can afford); Rewarded upgrades after a watched ad; Max does
-    // nothing. onCompleteUpgrade runs after a successful upgrade.
-    void TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
+    // Purchase pays the offer's price; Rewarded upgrades after a watched ad; Max does nothing.
+    // An offer without a next level, or a purchase the money does not cover (a price equal
+    // to the money is covered), is refused with a warning. False when nothing was done or
+    // asked for; true for a purchase made or an ad shown. onCompleteUpgrade runs after a
+    // successful upgrade.
+    bool TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
                     std::function<void()> onCompleteUpgrade);
 
 private:
+    bool CanPurchase(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const;
+    static bool HasNextLevel(const Mecha::BaseUpgradeEntityConfig& upgradeConfig, std::string_view what);
     void SynchronizeUpgrades();
     void EnsureKnownMecha();
     void ActualizeWeaponDataToDb();
