@@ -1,5 +1,6 @@
 #include "progression/UpgradesController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -36,6 +37,7 @@ void UpgradesController::TryInitializeMechaDataToDb() {
     // A refused configuration leaves the records as they are.
     if (!playerDb_ || !upgradeDb_ || !upgradesConfig.FirstMecha()) return;
     SynchronizeUpgrades();
+    ClampStoredLevels();
     EnsureKnownMecha();
     ActualizeWeaponDataToDb();
 }
@@ -83,8 +85,8 @@ bool UpgradesController::CanPurchase(const Mecha::BaseUpgradeEntityConfig& upgra
 
 bool UpgradesController::HasNextLevel(const Mecha::BaseUpgradeEntityConfig& upgradeConfig, std::string_view what) {
     if (upgradeConfig.CanRelease()) return true;
-    Veltra::Log::Warning(fmt::format("UpgradesController: {} has no next level; the {} is refused.",
-                                     upgradeConfig.upgradeName, what));
+    Veltra::Log::Warning(
+        fmt::format("UpgradesController: {} has no next level; the {} is refused.", upgradeConfig.upgradeName, what));
     return false;
 }
 
@@ -109,6 +111,26 @@ void UpgradesController::SynchronizeUpgrades() {
         for (WeaponType weapon : goneWeapons) kept.Remove(weapon);
     }
     for (MechaType mecha : goneMechas) stored.Remove(mecha);
+}
+
+// The offers read a level past the last as the last, but a purchase raises the stored number:
+// left alone, a saved 11 would charge for levels that never come, and a saved -5 would charge
+// five times before the weapon got better.
+void UpgradesController::ClampStoredLevels() {
+    for (const auto& [mecha, weapons] : upgradesConfig.upgradesData) {
+        UpgradeDb::WeaponLevels& levels = upgradeDb_->allUpgrades.Get(mecha);
+        for (const auto& [weapon, offer] : weapons) {
+            int& level = levels.Get(weapon);
+            const int last = static_cast<int>(offer.upgradesData.size()) - 1;
+            const int kept = std::clamp(level, 0, std::max(last, 0));
+            if (kept == level) continue;
+            Veltra::Log::Warning(
+                fmt::format("UpgradesController: the saved level {} of the {} mecha's {} is outside its levels 0 to "
+                            "{}; it is now {}.",
+                            level, Weapons::NameOf(mecha), Weapons::NameOf(weapon), last, kept));
+            level = kept;
+        }
+    }
 }
 
 void UpgradesController::EnsureKnownMecha() {

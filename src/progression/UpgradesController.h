@@ -5,11 +5,12 @@
 // the weapon session read them; it is the only writer of PlayerDb.currentMechaWeaponData.
 //
 // Set-up (once, by the boot's level-flow phase): the stored levels are brought in line with
-// the configuration (a level the configuration still lists is never changed; what it no
-// longer lists is dropped; what it adds starts at 0), then the statistics are rebuilt. A
-// saved mecha that the configuration does not know, or knows without weapons, is replaced
-// by its first mecha with a warning. The level was loaded before this set-up ran, so the
-// mecha in it is then reloaded with the record's combination.
+// the configuration (a weapon the configuration still lists keeps its level, brought with a
+// warning within the weapon's configured levels; what it no longer lists is dropped; what it
+// adds starts at 0), then the statistics are rebuilt. A saved mecha that the configuration
+// does not know, or knows without weapons, is replaced by its first mecha with a warning.
+// The level was loaded before this set-up ran, so the mecha in it is then reloaded with the
+// record's combination.
 //
 // A rewarded ad's outcome comes back later: it is dropped when this controller is gone by
 // then, and only success upgrades. Registers itself (SetMode::None) under its own type and
@@ -59,6 +60,7 @@ private:
     bool CanPurchase(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const;
     static bool HasNextLevel(const Mecha::BaseUpgradeEntityConfig& upgradeConfig, std::string_view what);
     void SynchronizeUpgrades();
+    void ClampStoredLevels();
     void EnsureKnownMecha();
     void ActualizeWeaponDataToDb();
     void HandleUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeMethod upgradeMethod);

@@ -68,6 +68,35 @@ TEST_F(UpgradesControllerTest, SetupDropsWhatTheConfigurationNoLongerHasAddsWhat
     EXPECT_EQ(playerDb->currentMechaWeaponData.Get(WeaponType::Cannon), StatsAt(0, 1, 2));
 }
 
+// A saved level outside the minigun's four levels is brought to the nearest one at set-up,
+// so the next purchase is charged for a level that exists.
+struct SavedLevelCase {
+    int saved;
+    int kept;
+};
+
+class SavedLevelTest : public UpgradesControllerTest, public testing::WithParamInterface<SavedLevelCase> {};
+
+TEST_P(SavedLevelTest, SetupKeepsTheSavedLevelWithinTheConfiguredOnes) {
+    upgradeDb->allUpgrades.Set(MechaType::Medium, {{WeaponType::Minigun, GetParam().saved}});
+    Veltra::Testing::LogCapture log;
+    controller->Setup();
+    EXPECT_EQ(Level(MechaType::Medium, WeaponType::Minigun), GetParam().kept);
+    if (GetParam().saved == GetParam().kept) {
+        EXPECT_TRUE(log.Messages(Veltra::LogType::Warning).empty()) << log;
+    } else {
+        EXPECT_TRUE(log.Contains(Veltra::LogType::Warning,
+                                 "UpgradesController: the saved level " + std::to_string(GetParam().saved) +
+                                     " of the Medium mecha's Minigun is outside its levels 0 to 3; it is now " +
+                                     std::to_string(GetParam().kept) + "."))
+            << log;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SavedLevelTest,
+                         testing::Values(SavedLevelCase{0, 0}, SavedLevelCase{3, 3}, SavedLevelCase{4, 3},
+                                         SavedLevelCase{11, 3}, SavedLevelCase{-5, 0}));
+
 // A stored level, and what the cannon's offer (four levels) then says.
 struct LevelCase {
     int stored;
@@ -169,17 +198,17 @@ TEST_P(RefusedUpgradeTest, ChangesNeitherMoneyNorLevelsAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offers, RefusedUpgradeTest,
-    testing::Values(
-        RefusedCase{"NoMoney", UpgradeButtonType::Purchase, MechaType::Small, 1, 0, 1,
-                    "UpgradesController: Minigun costs 200 and the player has 0; the purchase is refused."},
-        RefusedCase{"OneShort", UpgradeButtonType::Purchase, MechaType::Small, 1, 199, 1,
-                    "UpgradesController: Minigun costs 200 and the player has 199; the purchase is refused."},
-        RefusedCase{"WeaponAtItsLastLevel", UpgradeButtonType::Purchase, MechaType::Small, 3, 5000, 1,
-                    "UpgradesController: Minigun has no next level; the purchase is refused."},
-        RefusedCase{"RewardedAtTheLastLevel", UpgradeButtonType::Rewarded, MechaType::Small, 3, 5000, 1,
-                    "UpgradesController: Minigun has no next level; the rewarded upgrade is refused."},
-        RefusedCase{"TheLastMecha", UpgradeButtonType::Purchase, MechaType::Large, 0, 5000, 0,
-                    "UpgradesController: Max has no next level; the purchase is refused."}),
+    testing::Values(RefusedCase{"NoMoney", UpgradeButtonType::Purchase, MechaType::Small, 1, 0, 1,
+                                "UpgradesController: Minigun costs 200 and the player has 0; the purchase is refused."},
+                    RefusedCase{
+                        "OneShort", UpgradeButtonType::Purchase, MechaType::Small, 1, 199, 1,
+                        "UpgradesController: Minigun costs 200 and the player has 199; the purchase is refused."},
+                    RefusedCase{"WeaponAtItsLastLevel", UpgradeButtonType::Purchase, MechaType::Small, 3, 5000, 1,
+                                "UpgradesController: Minigun has no next level; the purchase is refused."},
+                    RefusedCase{"RewardedAtTheLastLevel", UpgradeButtonType::Rewarded, MechaType::Small, 3, 5000, 1,
+                                "UpgradesController: Minigun has no next level; the rewarded upgrade is refused."},
+                    RefusedCase{"TheLastMecha", UpgradeButtonType::Purchase, MechaType::Large, 0, 5000, 0,
+                                "UpgradesController: Max has no next level; the purchase is refused."}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(UpgradesControllerTest, MoneyEqualToThePriceCoversThePurchase) {
