@@ -11,8 +11,8 @@
 //   5. services: AdController, InternetConnectionController.
 // Each phase looks its components up with itself as the caller and the not-found warning
 // on: a component that is not registered is skipped with that warning and the boot goes on.
-// The components after LevelsController are reached through the IBootSetup key they
-// register, so the boot needs nothing of them but their names.
+// Every component but the database and LevelsController is reached through the IBootSetup
+// key it registers, so the boot needs nothing of them but their names.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
