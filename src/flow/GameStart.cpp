@@ -29,6 +29,7 @@ void GameStart::Awake() {
 
 void GameStart::Start() {
     SetupData();
+    SetupListeners();
     SetupLevelFlow();
     SetupInterface();
     SetupServices();
@@ -59,6 +60,10 @@ void GameStart::RegisterMoneyButtons() {
     }
 }
 
+// The level flow loads the first level, and the level raises its start while it is set up:
+// whoever reports that start must be listening before then.
+void GameStart::SetupListeners() { SetupRegistered<AnalyticsController>(); }
+
 void GameStart::SetupLevelFlow() {
     LevelsController* levels = nullptr;
     MC::Instance().GetSingleComponent(this, levels);
@@ -71,7 +76,6 @@ void GameStart::SetupInterface() { SetupRegistered<ScreensController>(); }
 
 void GameStart::SetupServices() {
     SetupRegistered<AdController>();
-    SetupRegistered<AnalyticsController>();
     SetupRegistered<InternetConnectionController>();
 }
 

@@ -1,5 +1,6 @@
 #include "progression/UpgradesController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -36,6 +37,7 @@ void UpgradesController::TryInitializeMechaDataToDb() {
     // A refused configuration leaves the records as they are.
     if (!playerDb_ || !upgradeDb_ || !upgradesConfig.FirstMecha()) return;
     SynchronizeUpgrades();
+    ClampStoredLevels();
     EnsureKnownMecha();
     ActualizeWeaponDataToDb();
 }
@@ -45,23 +47,47 @@ std::vector<const Mecha::BaseUpgradeEntityConfig*> UpgradesController::GetUpgrad
     return upgradesConfig.GetCurrentUpgradeDataByType(playerDb_->currentMechaType);
 }
 
-void UpgradesController::TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
+bool UpgradesController::TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
                                     std::function<void()> onCompleteUpgrade) {
-    if (!upgradeConfig || !playerDb_) return;
+    if (!upgradeConfig || !playerDb_) return false;
     if (buttonType == UpgradeButtonType::Purchase) {
+        if (!CanPurchase(*upgradeConfig)) return false;
         playerDb_->moneyAmount.SetValue(playerDb_->moneyAmount.Value() - upgradeConfig->GetPrice());
         HandleUpgrade(upgradeConfig, UpgradeMethod::Purchase);
         if (onCompleteUpgrade) onCompleteUpgrade();
-    } else if (buttonType == UpgradeButtonType::Rewarded && adRequests.showRewarded) {
-        // The offer lives in this controller's configuration: it is good while the handle is.
-        Veltra::Handle<UpgradesController> self(this);
-        adRequests.showRewarded([self, upgradeConfig, done = std::move(onCompleteUpgrade)](bool isSuccess) {
-            UpgradesController* controller = self.Get();
-            if (!isSuccess || !controller) return;
-            controller->HandleUpgrade(upgradeConfig, UpgradeMethod::Rewarded);
-            if (done) done();
-        });
+        return true;
     }
+    if (buttonType != UpgradeButtonType::Rewarded || !adRequests.showRewarded) return false;
+    if (!HasNextLevel(*upgradeConfig, "rewarded upgrade")) return false;
+    // The offer lives in this controller's configuration: it is good while the handle is.
+    Veltra::Handle<UpgradesController> self(this);
+    adRequests.showRewarded([self, upgradeConfig, done = std::move(onCompleteUpgrade)](bool isSuccess) {
+        UpgradesController* controller = self.Get();
+        if (!isSuccess || !controller) return;
+        controller->HandleUpgrade(upgradeConfig, UpgradeMethod::Rewarded);
+        if (done) done();
+    });
+    return true;
+}
+
+// The panel offers only what the player can take; anyone else calling (the bot, a test, a
+// button that outlived a money change) must not push the money below zero or a level past
+// the configuration.
+bool UpgradesController::CanPurchase(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const {
+    if (!HasNextLevel(upgradeConfig, "purchase")) return false;
+    const int price = upgradeConfig.GetPrice();
+    const int money = playerDb_->moneyAmount.Value();
+    if (price <= money) return true;
+    Veltra::Log::Warning(fmt::format("UpgradesController: {} costs {} and the player has {}; the purchase is refused.",
+                                     upgradeConfig.upgradeName, price, money));
+    return false;
+}
+
+bool UpgradesController::HasNextLevel(const Mecha::BaseUpgradeEntityConfig& upgradeConfig, std::string_view what) {
+    if (upgradeConfig.CanRelease()) return true;
+    Veltra::Log::Warning(
+        fmt::format("UpgradesController: {} has no next level; the {} is refused.", upgradeConfig.upgradeName, what));
+    return false;
 }
 
 void UpgradesController::SynchronizeUpgrades() {
@@ -85,6 +111,26 @@ void UpgradesController::SynchronizeUpgrades() {
         for (WeaponType weapon : goneWeapons) kept.Remove(weapon);
     }
     for (MechaType mecha : goneMechas) stored.Remove(mecha);
+}
+
+// The offers read a level past the last as the last, but a purchase raises the stored number:
+// left alone, a saved 11 would charge for levels that never come, and a saved -5 would charge
+// five times before the weapon got better.
+void UpgradesController::ClampStoredLevels() {
+    for (const auto& [mecha, weapons] : upgradesConfig.upgradesData) {
+        UpgradeDb::WeaponLevels& levels = upgradeDb_->allUpgrades.Get(mecha);
+        for (const auto& [weapon, offer] : weapons) {
+            int& level = levels.Get(weapon);
+            const int last = static_cast<int>(offer.upgradesData.size()) - 1;
+            const int kept = std::clamp(level, 0, std::max(last, 0));
+            if (kept == level) continue;
+            Veltra::Log::Warning(
+                fmt::format("UpgradesController: the saved level {} of the {} mecha's {} is outside its levels 0 to "
+                            "{}; it is now {}.",
+                            level, Weapons::NameOf(mecha), Weapons::NameOf(weapon), last, kept));
+            level = kept;
+        }
+    }
 }
 
 void UpgradesController::EnsureKnownMecha() {

@@ -5,11 +5,12 @@
 // the weapon session read them; it is the only writer of PlayerDb.currentMechaWeaponData.
 //
 // Set-up (once, by the boot's level-flow phase): the stored levels are brought in line with
-// the configuration (a level the configuration still lists is never changed; what it no
-// longer lists is dropped; what it adds starts at 0), then the statistics are rebuilt. A
-// saved mecha that the configuration does not know, or knows without weapons, is replaced
-// by its first mecha with a warning. The level was loaded before this set-up ran, so the
-// mecha in it is then reloaded with the record's combination.
+// the configuration (a weapon the configuration still lists keeps its level, brought with a
+// warning within the weapon's configured levels; what it no longer lists is dropped; what it
+// adds starts at 0), then the statistics are rebuilt. A saved mecha that the configuration
+// does not know, or knows without weapons, is replaced by its first mecha with a warning.
+// The level was loaded before this set-up ran, so the mecha in it is then reloaded with the
+// record's combination.
 //
 // A rewarded ad's outcome comes back later: it is dropped when this controller is gone by
 // then, and only success upgrades. Registers itself (SetMode::None) under its own type and
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/IBootSetup.h"
@@ -46,14 +48,19 @@ public:
     void TryInitializeMechaDataToDb();
     // The current mecha's offers: its purchase offer first, then its weapons.
     std::vector<const Mecha::BaseUpgradeEntityConfig*> GetUpgradesConfigs() const;
-    // Purchase pays the offer's price without comparing it with the money (the panel offers
-    // only what the player can afford); Rewarded upgrades after a watched ad; Max does
-    // nothing. onCompleteUpgrade runs after a successful upgrade.
-    void TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
+    // Purchase pays the offer's price; Rewarded upgrades after a watched ad; Max does nothing.
+    // An offer without a next level, or a purchase the money does not cover (a price equal
+    // to the money is covered), is refused with a warning. False when nothing was done or
+    // asked for; true for a purchase made or an ad shown. onCompleteUpgrade runs after a
+    // successful upgrade.
+    bool TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
                     std::function<void()> onCompleteUpgrade);
 
 private:
+    bool CanPurchase(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const;
+    static bool HasNextLevel(const Mecha::BaseUpgradeEntityConfig& upgradeConfig, std::string_view what);
     void SynchronizeUpgrades();
+    void ClampStoredLevels();
     void EnsureKnownMecha();
     void ActualizeWeaponDataToDb();
     void HandleUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeMethod upgradeMethod);

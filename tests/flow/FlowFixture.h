@@ -21,6 +21,8 @@
 #include "flow/LevelsController.h"
 #include "platform/core/Scene.h"
 #include "platform/input/ScriptedInput.h"
+#include "services/Analytics.h"
+#include "services/AnalyticsController.h"
 #include "support/EngineFixture.h"
 
 namespace Ferrox::Testing {
@@ -55,9 +57,11 @@ protected:
     struct Parts {
         bool localDb = true;
         bool levelsController = true;
+        // The analytics start-up and its controller.
+        bool analytics = false;
     };
     // The first scene's persistent components and the boot, which runs at the next frame.
-    void Boot(std::vector<std::string> names = {"A", "B", "C"}, Parts parts = Parts{true, true}) {
+    void Boot(std::vector<std::string> names = {"A", "B", "C"}, Parts parts = Parts{true, true, false}) {
         Veltra::Scene& scene = GetWorld().CreateScene("Boot");
         GetWorld().SetActiveScene(scene);
         Veltra::SceneObject& root = scene.CreateObject("Game");
@@ -65,6 +69,10 @@ protected:
         if (parts.localDb) Add(root, "LocalDb").AddComponent<LocalDb>();
         if (parts.levelsController) {
             Add(root, "LevelsController").AddComponent<LevelsController>().levelScenesNames = std::move(names);
+        }
+        if (parts.analytics) {
+            Add(root, "Analytics").AddComponent<Analytics>();
+            Add(root, "AnalyticsController").AddComponent<AnalyticsController>();
         }
         Add(root, "GameStart").AddComponent<GameStart>();
         Step();

@@ -68,6 +68,35 @@ TEST_F(UpgradesControllerTest, SetupDropsWhatTheConfigurationNoLongerHasAddsWhat
     EXPECT_EQ(playerDb->currentMechaWeaponData.Get(WeaponType::Cannon), StatsAt(0, 1, 2));
 }
 
+// A saved level outside the minigun's four levels is brought to the nearest one at set-up,
+// so the next purchase is charged for a level that exists.
+struct SavedLevelCase {
+    int saved;
+    int kept;
+};
+
+class SavedLevelTest : public UpgradesControllerTest, public testing::WithParamInterface<SavedLevelCase> {};
+
+TEST_P(SavedLevelTest, SetupKeepsTheSavedLevelWithinTheConfiguredOnes) {
+    upgradeDb->allUpgrades.Set(MechaType::Medium, {{WeaponType::Minigun, GetParam().saved}});
+    Veltra::Testing::LogCapture log;
+    controller->Setup();
+    EXPECT_EQ(Level(MechaType::Medium, WeaponType::Minigun), GetParam().kept);
+    if (GetParam().saved == GetParam().kept) {
+        EXPECT_TRUE(log.Messages(Veltra::LogType::Warning).empty()) << log;
+    } else {
+        EXPECT_TRUE(log.Contains(Veltra::LogType::Warning,
+                                 "UpgradesController: the saved level " + std::to_string(GetParam().saved) +
+                                     " of the Medium mecha's Minigun is outside its levels 0 to 3; it is now " +
+                                     std::to_string(GetParam().kept) + "."))
+            << log;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SavedLevelTest,
+                         testing::Values(SavedLevelCase{0, 0}, SavedLevelCase{3, 3}, SavedLevelCase{4, 3},
+                                         SavedLevelCase{11, 3}, SavedLevelCase{-5, 0}));
+
 // A stored level, and what the cannon's offer (four levels) then says.
 struct LevelCase {
     int stored;
@@ -134,6 +163,62 @@ INSTANTIATE_TEST_SUITE_P(
                     UpgradeCase{"RewardedFailed", UpgradeButtonType::Rewarded, false, 500, 1, {}, false},
                     UpgradeCase{"Max", UpgradeButtonType::Max, std::nullopt, 500, 1, {}, false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// An offer the player cannot take: nothing changes and the caller hears why.
+struct RefusedCase {
+    const char* name;
+    UpgradeButtonType buttonType;
+    MechaType mecha;
+    int minigunLevel;
+    int money;
+    std::size_t offer;  // 0: the mecha offer, 1: the minigun
+    const char* warning;
+};
+
+class RefusedUpgradeTest : public UpgradesControllerTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedUpgradeTest, ChangesNeitherMoneyNorLevelsAndSaysWhy) {
+    const RefusedCase& c = GetParam();
+    playerDb->currentMechaType = c.mecha;
+    controller->Setup();
+    upgradeDb->allUpgrades.Get(c.mecha).Set(WeaponType::Minigun, c.minigunLevel);
+    playerDb->moneyAmount.SetValue(c.money);
+    Veltra::Testing::LogCapture log;
+    bool completed = false;
+    for (int attempt = 0; attempt < 10; ++attempt)
+        EXPECT_FALSE(controller->TryUpgrade(Offer(c.offer), c.buttonType, [&completed] { completed = true; }));
+    EXPECT_EQ(adsShown, 0);
+    EXPECT_EQ(playerDb->moneyAmount.Value(), c.money);
+    EXPECT_EQ(Level(c.mecha, WeaponType::Minigun), c.minigunLevel);
+    EXPECT_EQ(playerDb->currentMechaType, c.mecha);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(log.Count(Veltra::LogType::Warning, c.warning), 10u) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, RefusedUpgradeTest,
+    testing::Values(RefusedCase{"NoMoney", UpgradeButtonType::Purchase, MechaType::Small, 1, 0, 1,
+                                "UpgradesController: Minigun costs 200 and the player has 0; the purchase is refused."},
+                    RefusedCase{
+                        "OneShort", UpgradeButtonType::Purchase, MechaType::Small, 1, 199, 1,
+                        "UpgradesController: Minigun costs 200 and the player has 199; the purchase is refused."},
+                    RefusedCase{"WeaponAtItsLastLevel", UpgradeButtonType::Purchase, MechaType::Small, 3, 5000, 1,
+                                "UpgradesController: Minigun has no next level; the purchase is refused."},
+                    RefusedCase{"RewardedAtTheLastLevel", UpgradeButtonType::Rewarded, MechaType::Small, 3, 5000, 1,
+                                "UpgradesController: Minigun has no next level; the rewarded upgrade is refused."},
+                    RefusedCase{"TheLastMecha", UpgradeButtonType::Purchase, MechaType::Large, 0, 5000, 0,
+                                "UpgradesController: Max has no next level; the purchase is refused."}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(UpgradesControllerTest, MoneyEqualToThePriceCoversThePurchase) {
+    controller->Setup();
+    upgradeDb->allUpgrades.Get(MechaType::Small).Set(WeaponType::Minigun, 1);
+    playerDb->moneyAmount.SetValue(200);
+    EXPECT_TRUE(controller->TryUpgrade(Offer(1), UpgradeButtonType::Purchase, nullptr));
+    EXPECT_EQ(playerDb->moneyAmount.Value(), 0);
+    EXPECT_EQ(Level(MechaType::Small, WeaponType::Minigun), 2);
+}
 
 TEST_F(UpgradesControllerTest, ABusyAdLayerThatNeverAnswersChangesNothing) {
     controller->Setup();

@@ -1,6 +1,7 @@
 #include "data/db/LocalDb.h"
 
 #include "core/mediator/MC.h"
+#include "data/db/SavedNumbers.h"
 #include "data/saveload/SLComponent.h"
 #include "platform/system/Log.h"
 
@@ -21,6 +22,7 @@ void LocalDb::InitData() {
         // The reader fills in a record the file lacks; this only guards against a loader
         // that one day does not.
         projectData_.CreateMissingRecords();
+        SavedNumbers::Clamp(projectData_);
     } else {
         InitDefaultData();
     }

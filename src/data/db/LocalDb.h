@@ -5,7 +5,8 @@
 // On creation it registers itself (SetMode::None). InitData, called once by the boot:
 //   1. loads ProjectData through the save/load service; "loaded data" is logged on success;
 //      otherwise the five records are new ones with their defaults (the service has already
-//      said why; a missing file on a first run says nothing);
+//      said why; a missing file on a first run says nothing); a loaded save's numbers are
+//      brought within what the game can use (SavedNumbers);
 //   2. registers the records, in this order: LevelsDb, PlayerDb, RewardedDb, UpgradeDb,
 //      TutorialDb, each under its own type with SetMode::Force, replacing what an earlier
 //      boot left there.

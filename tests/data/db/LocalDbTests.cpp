@@ -152,6 +152,23 @@ TEST_F(LocalDbTest, MoneyAddedBeforeAPauseIsThereInTheNextRun) {
     EXPECT_EQ(Registered<PlayerDb>()->moneyAmount.Value(), 1000);
 }
 
+TEST_F(LocalDbTest, ALoadedSaveHoldsOnlyNumbersTheGameCanUse) {
+    BootDb();
+    Registered<LevelsDb>()->currentLevel = -4;
+    Registered<PlayerDb>()->moneyAmount.SetValue(-50);
+    Pause();
+
+    NextRun();
+    BootDb();
+
+    EXPECT_EQ(Registered<LevelsDb>()->currentLevel, 0);
+    EXPECT_EQ(Registered<PlayerDb>()->moneyAmount.Value(), 0);
+    EXPECT_TRUE(log_.Contains(LogType::Warning,
+                              "LocalDb: the save held numbers the game cannot use: currentLevel -4 "
+                              "is now 0; moneyAmount -50 is now 0."))
+        << log_;
+}
+
 TEST_F(LocalDbTest, EachPauseWritesTheCurrentState) {
     BootDb();
     Registered<LevelsDb>()->currentLevel = 1;
