@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameEventSystem.h"
+#include "core/SignalSubscription.h"
 #include "core/mediator/MC.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -82,21 +83,22 @@ Veltra::Vector3 CrosshairController::GetCrosshairWorldPosition() const {
 void CrosshairController::HandleChangeGameState(GameState newGameState) { isActive_ = newGameState == GameState::Game; }
 
 void CrosshairController::ConnectTouchArea() {
-    Veltra::TouchArea* area = touchArea.Get();
-    if (!area || connectedArea_ == touchArea) return;
+    if (!touchArea || connectedArea_ == touchArea) return;
     DisconnectTouchArea();
-    downId_ = area->Down().Subscribe([this](const Veltra::PointerEvent& event) { OnPointerDown(event); });
-    dragId_ = area->Drag().Subscribe([this](const Veltra::PointerEvent& event) { OnDrag(event); });
-    upId_ = area->Up().Subscribe([this](const Veltra::PointerEvent& event) { OnPointerUp(event); });
+    using Veltra::TouchArea;
+    pointerDowns_ = General::SubscribeScoped(touchArea, &TouchArea::Down,
+                                             [this](const Veltra::PointerEvent& event) { OnPointerDown(event); });
+    drags_ = General::SubscribeScoped(touchArea, &TouchArea::Drag,
+                                      [this](const Veltra::PointerEvent& event) { OnDrag(event); });
+    pointerUps_ = General::SubscribeScoped(touchArea, &TouchArea::Up,
+                                           [this](const Veltra::PointerEvent& event) { OnPointerUp(event); });
     connectedArea_ = touchArea;
 }
 
 void CrosshairController::DisconnectTouchArea() {
-    if (Veltra::TouchArea* area = connectedArea_.Get()) {
-        area->Down().Unsubscribe(downId_);
-        area->Drag().Unsubscribe(dragId_);
-        area->Up().Unsubscribe(upId_);
-    }
+    pointerDowns_.Reset();
+    drags_.Reset();
+    pointerUps_.Reset();
     connectedArea_.Reset();
 }
 

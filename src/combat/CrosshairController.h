@@ -17,7 +17,6 @@
 #include "core/mediator/ISingleComponent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Signal.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/PointerEvent.h"
@@ -76,9 +75,9 @@ private:
     Veltra::Handle<GameEventSystem> eventSystem_;
     General::ScopedSubscription gameStateChanges_;
     Veltra::Handle<Veltra::TouchArea> connectedArea_;
-    Veltra::Signal<const Veltra::PointerEvent&>::SubscriptionId downId_ = 0;
-    Veltra::Signal<const Veltra::PointerEvent&>::SubscriptionId dragId_ = 0;
-    Veltra::Signal<const Veltra::PointerEvent&>::SubscriptionId upId_ = 0;
+    General::ScopedSubscription pointerDowns_;
+    General::ScopedSubscription drags_;
+    General::ScopedSubscription pointerUps_;
 };
 
 }  // namespace Ferrox::Weapons

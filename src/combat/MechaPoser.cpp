@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/MechaAnimation.h"
+#include "core/SignalSubscription.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -42,19 +43,16 @@ void MechaPoser::Bind(const Joints& joints, const Motion& motion) {
         shoulderRest_[arm] = RestOf(joints.shoulders[arm]);
         recoilRest_[arm] = RestOf(joints.recoils[arm]);
     }
-    if (Veltra::Animator* animator = animator_.Get()) animator->StateChanged().Unsubscribe(subscription_);
+    stateChanges_.Reset();
     animator_ = GetComponent<Veltra::Animator>();
-    if (Veltra::Animator* animator = animator_.Get())
-        subscription_ =
-            animator->StateChanged().Subscribe([this](const std::string&, const std::string&) { OnStateEntered(); });
+    stateChanges_ = General::SubscribeScoped(animator_, &Veltra::Animator::StateChanged,
+                                             [this](const std::string&, const std::string&) { OnStateEntered(); });
     Pose(0.0f);
 }
 
 void MechaPoser::LateUpdate() { Pose(Veltra::Engine::Current().GetTime().DeltaTime()); }
 
-void MechaPoser::OnDestroy() {
-    if (Veltra::Animator* animator = animator_.Get()) animator->StateChanged().Unsubscribe(subscription_);
-}
+void MechaPoser::OnDestroy() { stateChanges_ = {}; }
 
 float MechaPoser::Kick(int arm) const {
     const ArmKick& kick = kicks_[static_cast<std::size_t>(arm)];

@@ -18,11 +18,11 @@
 #include <array>
 #include <string>
 
+#include "core/ScopedSubscription.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Signal.h"
 #include "platform/math/Vector3.h"
 
 namespace Ferrox::Weapons {
@@ -92,7 +92,7 @@ private:
     Joints joints_;
     Motion motion_;
     Veltra::Handle<Veltra::Animator> animator_;
-    Veltra::Signal<const std::string&, const std::string&>::SubscriptionId subscription_ = 0;
+    General::ScopedSubscription stateChanges_;
 
     // Rest places of what slides.
     std::array<Veltra::Vector3, 2> shoulderRest_{};

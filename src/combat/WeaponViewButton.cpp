@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/SignalSubscription.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,8 +14,8 @@ namespace Ferrox::Weapons {
 
 void WeaponViewButton::Setup(const Veltra::Sprite& iconSprite, const Veltra::Sprite& selectedWeaponSprite,
                              int ammoAmount) {
-    if (Veltra::Button* control = button.Get(); control && clickId_ == 0)
-        clickId_ = control->Click().Subscribe([this] { InvokeButtonClickedCallback(); });
+    if (!clicks_.Active())
+        clicks_ = General::SubscribeScoped(button, &Veltra::Button::Click, [this] { InvokeButtonClickedCallback(); });
     if (Veltra::Image* image = icon.Get()) image->SetSprite(iconSprite);
     if (Veltra::Image* image = selectedWeapon.Get()) image->SetSprite(selectedWeaponSprite);
     UpdateAmmoAmount(ammoAmount);
@@ -61,12 +62,9 @@ Veltra::Text* WeaponViewButton::AmmoText() const { return ammoText.Get(); }
 void WeaponViewButton::OnDestroy() { RemoveClickListener(); }
 
 void WeaponViewButton::RemoveClickListener() {
-    if (clickId_ == 0) return;
-    if (Veltra::Button* control = button.Get()) {
-        control->Click().Unsubscribe(clickId_);
-        control->SetClickable(false);
-    }
-    clickId_ = 0;
+    if (!clicks_.Active()) return;
+    clicks_.Reset();
+    if (Veltra::Button* control = button.Get()) control->SetClickable(false);
 }
 
 }  // namespace Ferrox::Weapons

@@ -11,9 +11,9 @@
 #include "core/Callback.h"
 #include "core/CallbackView.h"
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Signal.h"
 #include "platform/ui/Sprite.h"
 
 namespace Veltra {
@@ -53,7 +53,7 @@ public:
 
     Veltra::Text* AmmoText() const;
     WeaponState State() const { return state_; }
-    bool IsClickable() const { return clickId_ != 0; }
+    bool IsClickable() const { return clicks_.Active(); }
     int AmmoCache() const { return ammoCache_; }
 
     void OnDestroy() override;
@@ -65,7 +65,7 @@ private:
     General::Callback<WeaponViewButton&> buttonClickedCallback_;
     int ammoCache_ = 0;
     WeaponState state_ = WeaponState::Available;
-    Veltra::Signal<>::SubscriptionId clickId_ = 0;
+    General::ScopedSubscription clicks_;
 };
 
 }  // namespace Ferrox::Weapons

@@ -2,8 +2,10 @@
 // A callback list as its subscribers see it: they may subscribe and unsubscribe, in any
 // of the list's handler forms, but only the list's owner raises it.
 //
-//     bus.LevelStartCallback().Subscribe(this, &Analytics::OnLevelStart);
-//     bus.LevelStartCallback().Unsubscribe(this, &Analytics::OnLevelStart);
+// A component listens through a scoped subscription kept as a member, so that it cannot
+// outlive the component however the component goes:
+//
+//     levelStarts_ = bus.LevelStartCallback().SubscribeScoped(this, &Analytics::OnLevelStart);
 //
 // A view is a cheap reference to the list; it must not outlive the list's owner.
 

@@ -37,8 +37,7 @@ void Level::Setup(SerializedObservableData<float>& currentLevelDestructionProgre
     if (DestructionController* destruction = levelObjects.destructionController.Get()) {
         destruction->Setup(targetDestructionPercent, currentLevelDestructionProgress);
         destruction->ResetCubesTransformToRandomDefault();
-        destruction->DestructedCallback().Subscribe(this, &Level::CompleteLevel);
-        subscribedToDestruction_ = true;
+        wallDestroyed_ = destruction->DestructedCallback().SubscribeScoped(this, &Level::CompleteLevel);
     }
     if (CubeHoleManager* holes = levelObjects.cubeHoleManager.Get()) holes->Setup();
     if (Weapons::CrosshairController* crosshair = levelObjects.crosshairController.Get()) {
@@ -123,13 +122,7 @@ void Level::SwitchHolesActivity(bool isActive) {
     if (CubeHoleManager* holes = levelObjects.cubeHoleManager.Get()) holes->SwitchHolesActivity(isActive);
 }
 
-void Level::LeaveDestructionController() {
-    if (!subscribedToDestruction_) return;
-    subscribedToDestruction_ = false;
-    if (DestructionController* destruction = levelObjects.destructionController.Get()) {
-        destruction->DestructedCallback().Unsubscribe(this, &Level::CompleteLevel);
-    }
-}
+void Level::LeaveDestructionController() { wallDestroyed_.Reset(); }
 
 void Level::Update() {
     const Veltra::Input& input = Veltra::Engine::Current().GetInput();

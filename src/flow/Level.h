@@ -80,9 +80,9 @@ private:
     std::shared_ptr<PlayerDb> playerDb_;
     Veltra::Handle<GameEventSystem> eventSystem_;
     General::ScopedSubscription ammoEmpty_;
+    General::ScopedSubscription wallDestroyed_;
     Veltra::RoutineHandle loseRoutine_;
     bool setUp_ = false;
-    bool subscribedToDestruction_ = false;
     bool won_ = false;
     // From a start or a continue to the try's end.
     bool tryRunning_ = false;

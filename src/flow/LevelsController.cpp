@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/SignalSubscription.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 #include "flow/Level.h"
@@ -18,15 +19,8 @@ void LevelsController::Awake() { MC::Instance().Add(this, SetMode::None); }
 
 void LevelsController::OnDestroy() {
     LeaveCurrentLevel();
-    if (GameEventSystem* bus = eventSystem_.Get()) {
-        bus->InputClickCallback().Unsubscribe(this, &LevelsController::HandleInputClickType);
-    }
-    // The scene-change subscription lasts as long as the controller, which lives for the
-    // whole run; it must not outlive it, as the engine may go on without it (tests, tools).
-    if (sceneChanged_ != 0 && Veltra::Engine::Exists()) {
-        Veltra::Engine::Current().GetScenes().ActiveSceneChanged().Unsubscribe(sceneChanged_);
-    }
-    sceneChanged_ = 0;
+    inputClicks_.Reset();
+    sceneChanges_.Reset();
 }
 
 // ---------------------------------------------------------------- set-up
@@ -37,11 +31,11 @@ void LevelsController::Setup(std::shared_ptr<LevelsDb> levelsDb) {
     MC::Instance().GetSingleComponent(this, bus);
     eventSystem_ = bus;
     ChangeGameState(GameState::Initialization);
-    if (bus) bus->InputClickCallback().Subscribe(this, &LevelsController::HandleInputClickType);
+    if (bus) inputClicks_ = bus->InputClickCallback().SubscribeScoped(this, &LevelsController::HandleInputClickType);
     Veltra::SceneManager& scenes = Veltra::Engine::Current().GetScenes();
-    if (sceneChanged_ == 0) {
-        sceneChanged_ =
-            scenes.ActiveSceneChanged().Subscribe([this](Veltra::Scene*, Veltra::Scene*) { SetupCurrentLevel(); });
+    if (!sceneChanges_.Active()) {
+        sceneChanges_ = General::SubscribeScoped(scenes.ActiveSceneChanged(),
+                                                 [this](Veltra::Scene*, Veltra::Scene*) { SetupCurrentLevel(); });
     }
     if (levelScenesNames.empty()) {
         Veltra::Log::Error("LevelsController: the list of level scenes is empty, so there is no level to load.");
@@ -96,14 +90,12 @@ void LevelsController::SetupCurrentLevel() {
     switchingLevel_ = false;
     currentLevel_ = level;
     level->Setup(levelsDb_->currentLevelDestructionProgress);
-    level->LevelEndCallback().Subscribe(this, &LevelsController::HandleLevelEndCallback);
+    levelEnds_ = level->LevelEndCallback().SubscribeScoped(this, &LevelsController::HandleLevelEndCallback);
     ChangeGameState(GameState::MainMenu);
 }
 
 void LevelsController::LeaveCurrentLevel() {
-    if (Level* level = currentLevel_.Get()) {
-        level->LevelEndCallback().Unsubscribe(this, &LevelsController::HandleLevelEndCallback);
-    }
+    levelEnds_.Reset();
     currentLevel_.Reset();
 }
 

@@ -24,10 +24,10 @@
 
 #include "core/GameEnums.h"
 #include "core/GameEventSystem.h"
+#include "core/ScopedSubscription.h"
 #include "core/mediator/ISingleComponent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Signal.h"
 
 namespace Veltra {
 class Scene;
@@ -87,7 +87,10 @@ private:
     Veltra::Handle<Level> currentLevel_;
     std::shared_ptr<LevelsDb> levelsDb_;
     Veltra::Handle<GameEventSystem> eventSystem_;
-    Veltra::Signal<Veltra::Scene*, Veltra::Scene*>::SubscriptionId sceneChanged_ = 0;
+    General::ScopedSubscription inputClicks_;
+    // To the scene manager, which outlasts the controller; made once.
+    General::ScopedSubscription sceneChanges_;
+    General::ScopedSubscription levelEnds_;
     bool switchingLevel_ = false;
 };
 

@@ -60,10 +60,8 @@ void Tutorial::StartTutorial() {
                                     .SetLoops(Veltra::TweenHandle::InfiniteLoops)
                                     .SetLink(*text);
     }
-    if (GameEventSystem* bus = eventSystem_.Get()) {
-        bus->CrosshairInputStartCallback().Subscribe(this, &Tutorial::CompleteTutorial);
-        listening_ = true;
-    }
+    if (GameEventSystem* bus = eventSystem_.Get())
+        firstTouches_ = bus->CrosshairInputStartCallback().SubscribeScoped(this, &Tutorial::CompleteTutorial);
 }
 
 void Tutorial::CompleteTutorial() {
@@ -75,12 +73,6 @@ void Tutorial::CompleteTutorial() {
     if (tutorialDb_) tutorialDb_->isTutorialCompleted = true;
 }
 
-void Tutorial::LeaveBus() {
-    if (!listening_) return;
-    listening_ = false;
-    if (GameEventSystem* bus = eventSystem_.Get()) {
-        bus->CrosshairInputStartCallback().Unsubscribe(this, &Tutorial::CompleteTutorial);
-    }
-}
+void Tutorial::LeaveBus() { firstTouches_.Reset(); }
 
 }  // namespace Ferrox

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/GameEventSystem.h"
+#include "core/ScopedSubscription.h"
 #include "core/mediator/ISingleComponent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -64,7 +65,8 @@ private:
     Veltra::TweenHandle fadeIn_;
     std::shared_ptr<TutorialDb> tutorialDb_;
     Veltra::Handle<GameEventSystem> eventSystem_;
-    bool listening_ = false;
+    // While the hint shows.
+    General::ScopedSubscription firstTouches_;
 };
 
 }  // namespace Ferrox

@@ -16,12 +16,11 @@ void ButtonsResultController::Setup(const ButtonsResultConfig::RewardedTypesByRa
     MC::Instance().GetSingleComponent(this, levelRewardController_);
     GameEventSystem* bus = nullptr;
     MC::Instance().GetSingleComponent(this, bus);
-    eventSystem_ = bus;
     if (levelRewardController_) levelRewardController_->PrecacheAd();
     if (bus && bus->CurrentLevelLoadingState() == LevelLoadingState::Prepare) {
         ShowButtons(false, false);
-        bus->ChangedLevelLoadingStateCallback().Subscribe(this, &ButtonsResultController::CheckNewLevelLoaded);
-        waitingForLoad_ = true;
+        loadingStateChanges_ = bus->ChangedLevelLoadingStateCallback().SubscribeScoped(
+            this, &ButtonsResultController::CheckNewLevelLoaded);
     }
     const RewardedRank rank = HandleGetRewardedRank(availableRewardedTypesData);
     const std::vector<RewardedType>* kinds = availableRewardedTypesData.Find(rank);
@@ -30,29 +29,22 @@ void ButtonsResultController::Setup(const ButtonsResultConfig::RewardedTypesByRa
     if (levelRewardController_) levelRewardController_->InitRewardType(offered_);
 }
 
-void ButtonsResultController::OnDestroy() { Unsubscribe(); }
+void ButtonsResultController::OnDestroy() { Leave(); }
 
-void ButtonsResultController::Unsubscribe() {
-    if (waitingForLoad_)
-        if (GameEventSystem* bus = eventSystem_.Get())
-            bus->ChangedLevelLoadingStateCallback().Unsubscribe(this, &ButtonsResultController::CheckNewLevelLoaded);
-    waitingForLoad_ = false;
-    if (!subscribedToButtons_) return;
-    if (RewardedButton* offer = rewardedButton.Get())
-        offer->ButtonClickedCallback().Unsubscribe(this, &ButtonsResultController::HandleOfferClick);
-    if (DefaultButton* decline = noThanksButton.Get())
-        decline->ButtonClickedCallback().Unsubscribe(this, &ButtonsResultController::HandleDeclineClick);
-    subscribedToButtons_ = false;
+void ButtonsResultController::Leave() {
+    loadingStateChanges_.Reset();
+    offerClicks_.Reset();
+    declineClicks_.Reset();
 }
 
 void ButtonsResultController::ButtonsSetup() {
     if (RewardedButton* offer = rewardedButton.Get()) {
         offer->Setup(offered_);
-        offer->ButtonClickedCallback().Subscribe(this, &ButtonsResultController::HandleOfferClick);
+        offerClicks_ = offer->ButtonClickedCallback().SubscribeScoped(this, &ButtonsResultController::HandleOfferClick);
     }
     if (DefaultButton* decline = noThanksButton.Get())
-        decline->ButtonClickedCallback().Subscribe(this, &ButtonsResultController::HandleDeclineClick);
-    subscribedToButtons_ = true;
+        declineClicks_ =
+            decline->ButtonClickedCallback().SubscribeScoped(this, &ButtonsResultController::HandleDeclineClick);
 }
 
 void ButtonsResultController::TryGetRewardByType(RewardedType targetRewardedType) {
@@ -65,11 +57,10 @@ void ButtonsResultController::TryGetRewardByType(RewardedType targetRewardedType
     });
 }
 
+// Once loaded, a later load (the level after) is none of this screen's business.
 void ButtonsResultController::CheckNewLevelLoaded(LevelLoadingState state) {
     if (state != LevelLoadingState::Loaded) return;
-    if (GameEventSystem* bus = eventSystem_.Get())
-        bus->ChangedLevelLoadingStateCallback().Unsubscribe(this, &ButtonsResultController::CheckNewLevelLoaded);
-    waitingForLoad_ = false;
+    loadingStateChanges_.Reset();
     StartRoutine(ButtonsAppearance());
 }
 

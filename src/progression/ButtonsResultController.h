@@ -13,13 +13,15 @@
 // A screen built while the next level is still loading (Prepare) hides both buttons until it
 // has loaded, then shows the offer at once and the decline button after the configured delay;
 // the wait is a routine of this component and ends with it. A press while the ad layer is busy
-// is dropped; an ad outcome after the screen is gone is dropped too.
+// is dropped; an ad outcome after the screen is gone is dropped too. Its handlers on the bus
+// and the buttons end with it, however it goes; a second Setup replaces those it makes again.
 
 #include <memory>
 #include <vector>
 
 #include "core/Callback.h"
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Random.h"
@@ -29,7 +31,6 @@
 
 namespace Ferrox {
 
-class GameEventSystem;
 class LevelRewardController;
 
 class ButtonsResultController final : public Veltra::Component {
@@ -62,14 +63,15 @@ private:
     void ShowButtons(bool offer, bool decline);
     void HandleOfferClick() { TryGetRewardByType(offered_); }
     void HandleDeclineClick() { TryGetRewardByType(RewardedType::None); }
-    void Unsubscribe();
+    void Leave();
 
     General::Callback<RewardedType> buttonClickedWithRewardCallback_;
-    Veltra::Handle<GameEventSystem> eventSystem_;
     std::shared_ptr<LevelRewardController> levelRewardController_;
     RewardedType offered_ = RewardedType::None;
-    bool waitingForLoad_ = false;
-    bool subscribedToButtons_ = false;
+    // While the next level loads.
+    General::ScopedSubscription loadingStateChanges_;
+    General::ScopedSubscription offerClicks_;
+    General::ScopedSubscription declineClicks_;
 };
 
 }  // namespace Ferrox

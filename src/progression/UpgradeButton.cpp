@@ -1,5 +1,6 @@
 #include "progression/UpgradeButton.h"
 
+#include "core/SignalSubscription.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,16 +10,11 @@
 namespace Ferrox {
 
 void UpgradeButton::Setup() {
-    Veltra::Button* control = button.Get();
-    if (!control || clickSubscription_ != 0) return;
-    clickSubscription_ = control->Click().Subscribe([this] { InvokeClickCallback(); });
+    if (clicks_.Active()) return;
+    clicks_ = General::SubscribeScoped(button, &Veltra::Button::Click, [this] { InvokeClickCallback(); });
 }
 
-void UpgradeButton::OnDestroy() {
-    if (Veltra::Button* control = button.Get(); control && clickSubscription_ != 0)
-        control->Click().Unsubscribe(clickSubscription_);
-    clickSubscription_ = 0;
-}
+void UpgradeButton::OnDestroy() { clicks_ = {}; }
 
 void UpgradeButton::UpdateView(const std::string& upgradeName, const Veltra::Sprite& icon) {
     if (Veltra::Text* text = label.Get()) text->SetText(upgradeName);

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "core/Callback.h"
+#include "core/ScopedSubscription.h"
 #include "data/containers/SerializedDictionary.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Signal.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Sprite.h"
 #include "progression/ProgressionEnums.h"
@@ -76,7 +76,7 @@ private:
     UpgradeButtonType buttonType_ = UpgradeButtonType::Purchase;
     bool wasRewarded_ = false;
     bool canUpgrade_ = false;
-    Veltra::Signal<>::SubscriptionId clickSubscription_ = 0;
+    General::ScopedSubscription clicks_;
 };
 
 }  // namespace Ferrox

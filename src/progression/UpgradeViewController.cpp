@@ -23,6 +23,7 @@ void UpgradeViewController::Setup() {
     for (ButtonOffer& entry : upgradeConfigsByButtonData_)
         if (UpgradeButton* button = entry.first.Get()) Veltra::Object::Destroy(button->GetSceneObject());
     upgradeConfigsByButtonData_.clear();
+    buttonClicks_.clear();
     if (controller)
         for (const Mecha::BaseUpgradeEntityConfig* offer : controller->GetUpgradesConfigs()) AddButton(offer);
     if (playerDb_)
@@ -31,7 +32,10 @@ void UpgradeViewController::Setup() {
     UpdateView();
 }
 
-void UpgradeViewController::OnDestroy() { moneyChanges_ = {}; }
+void UpgradeViewController::OnDestroy() {
+    moneyChanges_ = {};
+    buttonClicks_.clear();
+}
 
 void UpgradeViewController::AddButton(const Mecha::BaseUpgradeEntityConfig* offer) {
     Veltra::SceneObject* object =
@@ -39,7 +43,8 @@ void UpgradeViewController::AddButton(const Mecha::BaseUpgradeEntityConfig* offe
     UpgradeButton* button = object ? object->GetComponent<UpgradeButton>() : nullptr;
     if (!button) return;
     button->Setup();
-    button->ButtonClickedCallback().Subscribe(this, &UpgradeViewController::HandleUpgradeButtonClick);
+    buttonClicks_.push_back(
+        button->ButtonClickedCallback().SubscribeScoped(this, &UpgradeViewController::HandleUpgradeButtonClick));
     upgradeConfigsByButtonData_.emplace_back(button, offer);
 }
 
@@ -81,6 +86,7 @@ void UpgradeViewController::TryActualizeCurrentUpgrades() {
         if (UpgradeButton* button = upgradeConfigsByButtonData_.back().first.Get())
             Veltra::Object::Destroy(button->GetSceneObject());
         upgradeConfigsByButtonData_.pop_back();
+        buttonClicks_.pop_back();
     }
     for (std::size_t i = 0; i < upgradeConfigsByButtonData_.size(); ++i)
         upgradeConfigsByButtonData_[i].second = offers[i];

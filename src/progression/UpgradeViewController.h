@@ -55,6 +55,8 @@ private:
     Veltra::Sprite IconSprite(const std::string& name);
 
     std::vector<ButtonOffer> upgradeConfigsByButtonData_;
+    // One per button, in the same order.
+    std::vector<General::ScopedSubscription> buttonClicks_;
     Veltra::Handle<UpgradesController> upgradesController_;
     std::shared_ptr<PlayerDb> playerDb_;
     General::ScopedSubscription moneyChanges_;

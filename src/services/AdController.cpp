@@ -13,33 +13,30 @@ void AdController::Awake() {
     General::Mediator::MC::Instance().Add<IBootSetup<AdController>>(this, General::Mediator::SetMode::None);
 }
 
-void AdController::OnDestroy() { Unsubscribe(); }
+void AdController::OnDestroy() { Leave(); }
 
 void AdController::Setup() {
-    Unsubscribe();
+    Leave();
     if (!General::Mediator::MC::Instance().GetSingleComponent(this, adsWrapper_) || !adsWrapper_) return;
-    adsWrapper_->OnInitialized().Subscribe(this, &AdController::SubscribeOnEvents);
+    sdkStarted_ = adsWrapper_->OnInitialized().SubscribeScoped(this, &AdController::SubscribeOnEvents);
     SubscribeOnEvents();
 }
 
-// Called again when the SDK has started; it subscribes once.
+// Called again when the SDK has started; it subscribes once, so the controller keeps its
+// place among the outcomes' listeners.
 void AdController::SubscribeOnEvents() {
-    if (subscribed_ || adsWrapper_ == nullptr) return;
-    subscribed_ = true;
+    if (rewardedViewed_.Active() || adsWrapper_ == nullptr) return;
     ICustomAdsWrapper& custom = adsWrapper_->CustomAPI();
-    custom.RewardedShowSuccessEvent().Subscribe(this, &AdController::HandleRewardedViewed);
-    custom.InterstitialShowSuccessEvent().Subscribe(this, &AdController::HandleInterstitialViewed);
+    rewardedViewed_ = custom.RewardedShowSuccessEvent().SubscribeScoped(this, &AdController::HandleRewardedViewed);
+    interstitialViewed_ =
+        custom.InterstitialShowSuccessEvent().SubscribeScoped(this, &AdController::HandleInterstitialViewed);
 }
 
-void AdController::Unsubscribe() {
-    if (adsWrapper_ == nullptr) return;
-    adsWrapper_->OnInitialized().Unsubscribe(this, &AdController::SubscribeOnEvents);
-    if (subscribed_) {
-        ICustomAdsWrapper& custom = adsWrapper_->CustomAPI();
-        custom.RewardedShowSuccessEvent().Unsubscribe(this, &AdController::HandleRewardedViewed);
-        custom.InterstitialShowSuccessEvent().Unsubscribe(this, &AdController::HandleInterstitialViewed);
-    }
-    subscribed_ = false;
+void AdController::Leave() {
+    sdkStarted_.Reset();
+    rewardedViewed_.Reset();
+    interstitialViewed_.Reset();
+    watchedRewardedStillUp_ = false;
     adsWrapper_.reset();
 }
 
@@ -66,8 +63,14 @@ void AdController::TryShowRewarded(std::function<void(bool)> onRewardedViewed) {
 }
 
 // The callback is taken out before it runs, so one that asks for the next ad at once is
-// accepted and keeps its own callback.
+// accepted and keeps its own callback. A watched ad reports once more, false, as it is
+// hidden; that report is still the watched ad's, so it must not answer the next request.
 void AdController::HandleRewardedViewed(bool isSuccess) {
+    if (!isSuccess && watchedRewardedStillUp_) {
+        watchedRewardedStillUp_ = false;
+        return;
+    }
+    watchedRewardedStillUp_ = isSuccess;
     auto callback = std::exchange(onCurrentRewardedViewed_, nullptr);
     SetCanCallToAd(true);
     if (callback) callback(isSuccess);

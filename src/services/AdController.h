@@ -2,7 +2,9 @@
 // Where every part of the game asks for an interstitial or a rewarded ad. One request runs
 // at a time: a request made while another runs is dropped, and its callback is never
 // called. The outcome goes back to the one caller that asked: a rewarded request's callback
-// learns whether the reward was earned.
+// learns whether the reward was earned. Only the first report of an ad is its outcome: the
+// second one a watched rewarded ad gives as it is hidden is dropped, so a callback that asks
+// for the next ad at once hears that ad's own outcome.
 //
 // Every request it accepts gets an outcome: a load that fails, a show with nothing ready,
 // and an SDK that is not ready within the ad layer's wait all end it with a failure and
@@ -10,12 +12,14 @@
 // not only once the SDK has started. Without an ad layer (Setup found none) a request fails
 // at once: its callback is called with no reward.
 //
-// Registered in the registry under its own type (SetMode::None) when it is created.
+// Registered in the registry under its own type (SetMode::None) when it is created. Its
+// subscriptions to the ad layer end with it, or with the next Setup.
 
 #include <functional>
 #include <memory>
 
 #include "core/IBootSetup.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 
 namespace Ferrox {
@@ -49,14 +53,18 @@ public:
     bool CanInterstitialCall() const { return canInterstitialCall_; }
 
 private:
-    void Unsubscribe();
+    void Leave();
 
     bool canRewardedCall_ = true;
     bool canInterstitialCall_ = true;
     std::function<void(bool)> onCurrentRewardedViewed_;
     std::function<void()> onCurrentInterstitialViewed_;
     std::shared_ptr<IAdsWrapper> adsWrapper_;
-    bool subscribed_ = false;
+    General::ScopedSubscription sdkStarted_;
+    General::ScopedSubscription rewardedViewed_;
+    General::ScopedSubscription interstitialViewed_;
+    // A watched rewarded ad whose report on hiding is still to come.
+    bool watchedRewardedStillUp_ = false;
 };
 
 }  // namespace Ferrox

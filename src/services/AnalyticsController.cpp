@@ -35,47 +35,32 @@ void AnalyticsController::Setup() {
     registry.GetSingleComponent(this, levelsDb_);
     registry.GetSingleComponent(this, playerDb_);
 
-    if (registry.GetSingleComponent(this, adsWrapper_) && adsWrapper_) {
-        IAdsWrapper* ads = adsWrapper_.get();
-        ads->CustomAPI().InterstitialShowSuccessEvent().Subscribe(this, &AnalyticsController::OnInterstitialSuccess);
-        ads->CustomAPI().RewardedShowSuccessEvent().Subscribe(this, &AnalyticsController::OnRewardedSuccess);
+    std::shared_ptr<IAdsWrapper> ads;
+    if (registry.GetSingleComponent(this, ads) && ads) {
+        ICustomAdsWrapper& custom = ads->CustomAPI();
+        Listen(custom.InterstitialShowSuccessEvent(), &AnalyticsController::OnInterstitialSuccess);
+        Listen(custom.RewardedShowSuccessEvent(), &AnalyticsController::OnRewardedSuccess);
     }
     GameEventSystem* bus = nullptr;
     if (!registry.GetSingleComponent(this, bus) || bus == nullptr) return;
-    eventSystem_ = bus;
-    bus->LevelStartCallback().Subscribe(this, &AnalyticsController::OnLevelStart);
-    bus->LevelCompleteCallback().Subscribe(this, &AnalyticsController::OnLevelComplete);
-    bus->SessionStartCallback().Subscribe(this, &AnalyticsController::OnSessionStart);
-    bus->SessionCompleteCallback().Subscribe(this, &AnalyticsController::OnSessionComplete);
-    bus->InputClickCallback().Subscribe(this, &AnalyticsController::OnClick);
-    bus->MechaPurchaseCallback().Subscribe(this, &AnalyticsController::OnMechaPurchase);
-    bus->WeaponUpgradeCallback().Subscribe(this, &AnalyticsController::OnWeaponUpgrade);
-    bus->WeaponUpgradeRewardedCallback().Subscribe(this, &AnalyticsController::OnWeaponUpgradeRewarded);
-    bus->RewardShownCallback().Subscribe(this, &AnalyticsController::OnRewardShown);
-    bus->RewardActivatedCallback().Subscribe(this, &AnalyticsController::OnRewardActivated);
+    Listen(bus->LevelStartCallback(), &AnalyticsController::OnLevelStart);
+    Listen(bus->LevelCompleteCallback(), &AnalyticsController::OnLevelComplete);
+    Listen(bus->SessionStartCallback(), &AnalyticsController::OnSessionStart);
+    Listen(bus->SessionCompleteCallback(), &AnalyticsController::OnSessionComplete);
+    Listen(bus->InputClickCallback(), &AnalyticsController::OnClick);
+    Listen(bus->MechaPurchaseCallback(), &AnalyticsController::OnMechaPurchase);
+    Listen(bus->WeaponUpgradeCallback(), &AnalyticsController::OnWeaponUpgrade);
+    Listen(bus->WeaponUpgradeRewardedCallback(), &AnalyticsController::OnWeaponUpgradeRewarded);
+    Listen(bus->RewardShownCallback(), &AnalyticsController::OnRewardShown);
+    Listen(bus->RewardActivatedCallback(), &AnalyticsController::OnRewardActivated);
 }
 
-void AnalyticsController::Leave() {
-    if (adsWrapper_ != nullptr) {
-        adsWrapper_->CustomAPI().InterstitialShowSuccessEvent().Unsubscribe(
-            this, &AnalyticsController::OnInterstitialSuccess);
-        adsWrapper_->CustomAPI().RewardedShowSuccessEvent().Unsubscribe(this, &AnalyticsController::OnRewardedSuccess);
-        adsWrapper_.reset();
-    }
-    GameEventSystem* bus = eventSystem_.Get();
-    eventSystem_.Reset();
-    if (bus == nullptr) return;
-    bus->LevelStartCallback().Unsubscribe(this, &AnalyticsController::OnLevelStart);
-    bus->LevelCompleteCallback().Unsubscribe(this, &AnalyticsController::OnLevelComplete);
-    bus->SessionStartCallback().Unsubscribe(this, &AnalyticsController::OnSessionStart);
-    bus->SessionCompleteCallback().Unsubscribe(this, &AnalyticsController::OnSessionComplete);
-    bus->InputClickCallback().Unsubscribe(this, &AnalyticsController::OnClick);
-    bus->MechaPurchaseCallback().Unsubscribe(this, &AnalyticsController::OnMechaPurchase);
-    bus->WeaponUpgradeCallback().Unsubscribe(this, &AnalyticsController::OnWeaponUpgrade);
-    bus->WeaponUpgradeRewardedCallback().Unsubscribe(this, &AnalyticsController::OnWeaponUpgradeRewarded);
-    bus->RewardShownCallback().Unsubscribe(this, &AnalyticsController::OnRewardShown);
-    bus->RewardActivatedCallback().Unsubscribe(this, &AnalyticsController::OnRewardActivated);
+template <typename... Args>
+void AnalyticsController::Listen(CallbackView<Args...> event, void (AnalyticsController::*handler)(Args...)) {
+    subscriptions_.push_back(event.SubscribeScoped(this, handler));
 }
+
+void AnalyticsController::Leave() { subscriptions_.clear(); }
 
 void AnalyticsController::SendAnalytics(std::string_view eventName, const AnalyticsData& params) {
     if (analyticsWrapper_) analyticsWrapper_->ReportEvent(eventName, params, true);

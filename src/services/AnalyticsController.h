@@ -5,23 +5,24 @@
 //
 // A component of the first scene, registered under its own type (SetMode::None) when it is
 // created and set up once by the boot sequence. What it finds missing at set-up (the bus,
-// the ad layer) it simply does not listen to.
+// the ad layer) it simply does not listen to. It listens until it is destroyed or set up
+// again, however it goes: the subscriptions end with it.
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/CallbackView.h"
 #include "core/GameEnums.h"
 #include "core/IBootSetup.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
-#include "platform/core/Handle.h"
 #include "services/AnalyticsData.h"
 
 namespace Ferrox {
 
 class AnalyticsWrapper;
-class GameEventSystem;
-class IAdsWrapper;
 struct LevelsDb;
 struct PlayerDb;
 
@@ -52,6 +53,8 @@ public:
 
 private:
     void Leave();
+    template <typename... Args>
+    void Listen(CallbackView<Args...> event, void (AnalyticsController::*handler)(Args...));
     std::string LevelName(std::string_view format) const;
     std::string UpgradeName() const;
 
@@ -71,8 +74,7 @@ private:
     std::shared_ptr<AnalyticsWrapper> analyticsWrapper_;
     std::shared_ptr<PlayerDb> playerDb_;
     std::shared_ptr<LevelsDb> levelsDb_;
-    Veltra::Handle<GameEventSystem> eventSystem_;
-    std::shared_ptr<IAdsWrapper> adsWrapper_;
+    std::vector<General::ScopedSubscription> subscriptions_;
 };
 
 }  // namespace Ferrox

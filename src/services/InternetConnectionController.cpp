@@ -20,14 +20,15 @@ void InternetConnectionController::Setup() {
     LeaveBus();
     GameEventSystem* bus = nullptr;
     if (General::Mediator::MC::Instance().GetSingleComponent(this, bus) && bus) {
-        eventSystem_ = bus;
-        bus->SessionStartCallback().Subscribe(this, &InternetConnectionController::OnSessionStart);
+        sessionStarts_ =
+            bus->SessionStartCallback().SubscribeScoped(this, &InternetConnectionController::OnSessionStart);
     }
     InternetConnectionChecker* checker = nullptr;
     if (General::Mediator::MC::Instance().GetSingleComponent(this, checker, false) && checker) {
-        checker_ = checker;
-        checker->NoInternetConnection().Subscribe(this, &InternetConnectionController::ShowWindow);
-        checker->InternetConnectionRestored().Subscribe(this, &InternetConnectionController::HideWindow);
+        connectionLost_ =
+            checker->NoInternetConnection().SubscribeScoped(this, &InternetConnectionController::ShowWindow);
+        connectionRestored_ =
+            checker->InternetConnectionRestored().SubscribeScoped(this, &InternetConnectionController::HideWindow);
     }
     StartRoutine(ActivateAfterSafeTime());
 }
@@ -55,15 +56,9 @@ void InternetConnectionController::OnSessionStart() {
 }
 
 void InternetConnectionController::LeaveBus() {
-    if (GameEventSystem* bus = eventSystem_.Get()) {
-        bus->SessionStartCallback().Unsubscribe(this, &InternetConnectionController::OnSessionStart);
-    }
-    eventSystem_.Reset();
-    if (InternetConnectionChecker* checker = checker_.Get()) {
-        checker->NoInternetConnection().Unsubscribe(this, &InternetConnectionController::ShowWindow);
-        checker->InternetConnectionRestored().Unsubscribe(this, &InternetConnectionController::HideWindow);
-    }
-    checker_.Reset();
+    sessionStarts_.Reset();
+    connectionLost_.Reset();
+    connectionRestored_.Reset();
 }
 
 }  // namespace Ferrox

@@ -7,10 +7,12 @@
 // checker's own blocking overlay is all the player sees.
 //
 // Registers itself in the registry when it is created (SetMode::None: one per run), under
-// its own type and under the boot's set-up key, and leaves the event bus when it goes.
+// its own type and under the boot's set-up key, and leaves the event bus and the checker
+// when it goes (its subscriptions end with it).
 
 #include "core/GameEventSystem.h"
 #include "core/IBootSetup.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -41,8 +43,9 @@ private:
     void ShowWindow();
     void HideWindow();
 
-    Veltra::Handle<GameEventSystem> eventSystem_;
-    Veltra::Handle<InternetConnectionChecker> checker_;
+    General::ScopedSubscription sessionStarts_;
+    General::ScopedSubscription connectionLost_;
+    General::ScopedSubscription connectionRestored_;
     Veltra::Handle<Veltra::SceneObject> noInternetConnectionWindow_;
     bool isActivate_ = false;
 };

@@ -13,19 +13,13 @@ LumarineBaseEvents::LumarineBaseEvents(Veltra::IAdMediationSdk& sdk, std::string
     onInitialized_.Subscribe(this, &LumarineBaseEvents::Register);
 }
 
-LumarineBaseEvents::~LumarineBaseEvents() {
-    if (autoShowSignal_) autoShowSignal_->Unsubscribe(autoShow_);
-    for (const auto& unsubscribe : unsubscribers_) unsubscribe();
-}
+LumarineBaseEvents::~LumarineBaseEvents() = default;
 
 void LumarineBaseEvents::SetShowImmediate(bool showImmediate) {
     if (showImmediate == showImmediate_) return;
-    if (autoShowSignal_) autoShowSignal_->Unsubscribe(autoShow_);
-    autoShowSignal_ = nullptr;
+    autoShow_.Reset();
     showImmediate_ = showImmediate;
-    if (!showImmediate_) return;
-    autoShowSignal_ = &LoadedSignal();
-    autoShow_ = autoShowSignal_->Subscribe([this] { Show(); });
+    if (showImmediate_) autoShow_ = General::SubscribeScoped(LoadedSignal(), [this] { Show(); });
 }
 
 void LumarineBaseEvents::Register() {

@@ -7,13 +7,14 @@
 // The kind's handlers are subscribed by its registration, which runs when the wrapper's
 // start-up succeeds (its OnInitialized list), and all leave the SDK with the object.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/Callback.h"
+#include "core/ScopedSubscription.h"
+#include "core/SignalSubscription.h"
 #include "platform/ads/IAdMediationSdk.h"
 
 namespace Ferrox {
@@ -57,11 +58,10 @@ protected:
     void HandleLoaded() const { ReportAnalytics(Loaded); }
     void HandleLoadFailed(const std::string& message);
     void SetCrashKey(const std::string& message) const;
-    // Subscribes and remembers the subscription, so the object leaves the SDK when it goes.
+    // Subscribes for as long as the object lives, so it leaves the SDK when it goes.
     template <typename... Args, typename Handler>
     void Listen(Veltra::Signal<Args...>& signal, Handler handler) {
-        const auto id = signal.Subscribe(std::move(handler));
-        unsubscribers_.push_back([&signal, id] { signal.Unsubscribe(id); });
+        subscriptions_.push_back(General::SubscribeScoped(signal, std::move(handler)));
     }
 
     Veltra::IAdMediationSdk& sdk_;
@@ -73,12 +73,11 @@ private:
     std::string adsName_;
     std::string adUnitId_;
     bool showImmediate_ = false;
-    // While showImmediate_ holds.
-    Veltra::Signal<>* autoShowSignal_ = nullptr;
-    Veltra::Signal<>::SubscriptionId autoShow_ = 0;
     General::Callback<> onInitialized_;
     General::Callback<const std::string&> onFailedToLoad_;
-    std::vector<std::function<void()>> unsubscribers_;
+    // While showImmediate_ holds.
+    General::ScopedSubscription autoShow_;
+    std::vector<General::ScopedSubscription> subscriptions_;
 };
 
 }  // namespace Ferrox

@@ -25,16 +25,15 @@ LumarineWrapper::LumarineWrapper(const LumarineData& data, Veltra::IAdMediationS
       sdkKey_(data.sdkKey),
       bannerId_(data.GetBannerID(false)),
       interstitialId_(data.GetInterstitialID(false)),
-      rewardedId_(data.GetRewardedID(false)) {
-    CorvaneInitializer::OnInitialized().Subscribe(this, &LumarineWrapper::Init);
-}
+      rewardedId_(data.GetRewardedID(false)),
+      analyticsStarted_(CorvaneInitializer::OnInitialized().SubscribeScoped(this, &LumarineWrapper::Init)) {}
 
 LumarineWrapper::~LumarineWrapper() = default;
 
 void LumarineWrapper::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    CorvaneInitializer::OnInitialized().Unsubscribe(this, &LumarineWrapper::Init);
+    analyticsStarted_.Reset();
     Veltra::Engine::Current().GetRoutines().StopAll(this);
     for (const auto& unsubscribe : unsubscribers_) unsubscribe();
     unsubscribers_.clear();

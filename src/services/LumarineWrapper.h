@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Callback.h"
+#include "core/ScopedSubscription.h"
 #include "platform/ads/IAdMediationSdk.h"
 #include "platform/core/Routine.h"
 #include "services/ICustomAdsWrapper.h"
@@ -98,8 +99,11 @@ private:
     std::unique_ptr<LumarineBanner> banner_;
     std::unique_ptr<LumarineInterstitial> interstitial_;
     std::unique_ptr<LumarineRewarded> rewarded_;
+    // The analytics platform's start-up, until Shutdown.
+    General::ScopedSubscription analyticsStarted_;
     bool translationSubscribed_ = false;
     bool shutDown_ = false;
+    // Run by Shutdown, not the destructor: the SDK's signals may be gone by then.
     std::vector<std::function<void()>> unsubscribers_;
 
     General::Callback<> onInitialized_;

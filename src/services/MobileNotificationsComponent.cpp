@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SignalSubscription.h"
 #include "core/mediator/MC.h"
 #include "platform/core/Engine.h"
 #include "platform/system/Log.h"
@@ -22,10 +23,7 @@ void MobileNotificationsComponent::Start() {
         this, [this](AnalyticsWrapper* wrapper) { OnAnalyticsFound(wrapper); }, AnalyticsWaitSeconds);
 }
 
-void MobileNotificationsComponent::OnDestroy() {
-    for (const auto id : subscriptions_) Notifications().Received().Unsubscribe(id);
-    subscriptions_.clear();
-}
+void MobileNotificationsComponent::OnDestroy() { subscriptions_.clear(); }
 
 void MobileNotificationsComponent::Apply(const MobileNotificationsSettings& settings) {
     useTestMode = settings.useTestMode;
@@ -42,10 +40,12 @@ void MobileNotificationsComponent::OnAnalyticsFound(AnalyticsWrapper* wrapper) {
     auto& received = Notifications().Received();
     if (useTestMode) {
         Veltra::Log::Info("Notification is initialize");
-        subscriptions_.push_back(received.Subscribe([this](const Veltra::ReceivedNotification& r) { LogReceived(r); }));
+        subscriptions_.push_back(
+            General::SubscribeScoped(received, [this](const Veltra::ReceivedNotification& r) { LogReceived(r); }));
         Veltra::Log::Info("Notification Received");
     }
-    subscriptions_.push_back(received.Subscribe([this](const Veltra::ReceivedNotification& r) { ReportStatus(r); }));
+    subscriptions_.push_back(
+        General::SubscribeScoped(received, [this](const Veltra::ReceivedNotification& r) { ReportStatus(r); }));
 }
 
 void MobileNotificationsComponent::CreateNotification(int indexListData) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScopedSubscription.h"
 #include "core/mediator/LookupCompletion.h"
 #include "platform/core/Component.h"
 #include "platform/notifications/ILocalNotifications.h"
@@ -68,7 +69,8 @@ private:
     // The wrapper lives in the first scene, which outlasts every other.
     AnalyticsWrapper* analyticsWrapper_ = nullptr;
     std::shared_ptr<General::Mediator::LookupCompletion> lookup_;
-    std::vector<Veltra::Signal<const Veltra::ReceivedNotification&>::SubscriptionId> subscriptions_;
+    // To the device's received event, which the engine keeps for longer than any component.
+    std::vector<General::ScopedSubscription> subscriptions_;
 };
 
 }  // namespace Ferrox

@@ -25,7 +25,7 @@ void GameScreen::Setup() {
     MC::Instance().GetSingleComponent(this, bus);
     eventSystem_ = bus;
     if (DefaultButton* button = restartButton.Get())
-        button->ButtonClickedCallback().Subscribe(this, &GameScreen::HandleRestart);
+        restartClicks_ = button->ButtonClickedCallback().SubscribeScoped(this, &GameScreen::HandleRestart);
     AddWeaponPanel();
     StartRoutine(CountOpenedTime());
 }
@@ -39,10 +39,7 @@ void GameScreen::AddWeaponPanel() {
     weaponViewController = panel ? panel->GetComponent<Weapons::WeaponViewController>() : nullptr;
 }
 
-void GameScreen::OnDestroy() {
-    if (DefaultButton* button = restartButton.Get())
-        button->ButtonClickedCallback().Unsubscribe(this, &GameScreen::HandleRestart);
-}
+void GameScreen::OnDestroy() { restartClicks_ = {}; }
 
 Veltra::Routine GameScreen::CountOpenedTime() {
     for (;;) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
@@ -69,6 +70,7 @@ private:
     Veltra::Routine CountOpenedTime();
 
     Veltra::Handle<GameEventSystem> eventSystem_;
+    General::ScopedSubscription restartClicks_;
 };
 
 }  // namespace Ferrox

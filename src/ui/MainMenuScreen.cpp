@@ -14,16 +14,13 @@ void MainMenuScreen::Setup() {
     MC::Instance().GetSingleComponent(this, bus);
     eventSystem_ = bus;
     if (UpgradeViewController* panel = upgradeViewController.Get()) panel->Setup();
+    playClicks_.clear();
     for (const Veltra::Handle<DefaultButton>& handle : playButtons)
         if (DefaultButton* button = handle.Get())
-            button->ButtonClickedCallback().Subscribe(this, &MainMenuScreen::HandlePlay);
+            playClicks_.push_back(button->ButtonClickedCallback().SubscribeScoped(this, &MainMenuScreen::HandlePlay));
 }
 
-void MainMenuScreen::OnDestroy() {
-    for (const Veltra::Handle<DefaultButton>& handle : playButtons)
-        if (DefaultButton* button = handle.Get())
-            button->ButtonClickedCallback().Unsubscribe(this, &MainMenuScreen::HandlePlay);
-}
+void MainMenuScreen::OnDestroy() { playClicks_.clear(); }
 
 void MainMenuScreen::HandlePlay() {
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleClickType(playButtonClickType);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Handle.h"
 #include "ui/BaseScreen.h"
 #include "widgets/CurrencyArea.h"
@@ -31,6 +32,7 @@ private:
     void HandlePlay();
 
     Veltra::Handle<GameEventSystem> eventSystem_;
+    std::vector<General::ScopedSubscription> playClicks_;
 };
 
 }  // namespace Ferrox

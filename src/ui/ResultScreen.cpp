@@ -21,18 +21,12 @@ void ResultScreen::Setup() {
         earnings->Init(playerDb->currentLevelEarnings, "+");
     if (ButtonsResultController* buttons = buttonsResultController.Get()) {
         buttons->Setup(availableRewardedTypesData);
-        buttons->ButtonClickedWithRewardCallback().Subscribe(this, &ResultScreen::HandleClose);
-        subscribedToClose_ = true;
+        rewardsTaken_ = buttons->ButtonClickedWithRewardCallback().SubscribeScoped(this, &ResultScreen::HandleClose);
     }
     StartGlow();
 }
 
-void ResultScreen::OnDestroy() {
-    if (!subscribedToClose_) return;
-    if (ButtonsResultController* buttons = buttonsResultController.Get())
-        buttons->ButtonClickedWithRewardCallback().Unsubscribe(this, &ResultScreen::HandleClose);
-    subscribedToClose_ = false;
-}
+void ResultScreen::OnDestroy() { rewardsTaken_ = {}; }
 
 void ResultScreen::HandleClose(RewardedType reward) {
     const ClickType* click = screenCloseClickEventTypeByRewardType.Find(reward);

@@ -4,10 +4,11 @@
 // When the player has taken a reward (None for the decline button) and its ad is over, the
 // screen raises the click its map gives that reward, and the level flow goes on.
 //
-// The close handler is removed when the screen is destroyed, and the buttons' own
-// level-loaded handler with them.
+// The close handler ends with the screen, and the buttons' own level-loaded handler with
+// them.
 
 #include "core/GameEnums.h"
+#include "core/ScopedSubscription.h"
 #include "data/containers/SerializedDictionary.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/RectTransform.h"
@@ -39,7 +40,7 @@ private:
     void HandleClose(RewardedType reward);
     void StartGlow();
 
-    bool subscribedToClose_ = false;
+    General::ScopedSubscription rewardsTaken_;
 };
 
 }  // namespace Ferrox

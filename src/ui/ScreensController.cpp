@@ -47,15 +47,14 @@ void ScreensController::Setup() {
     if (!MC::Instance().GetSingleComponent(this, bus) || !bus) return;
     if (eventSystem_.Get() == bus) return;
     eventSystem_ = bus;
-    bus->ChangedGameStateCallback().Subscribe(this, &ScreensController::GameStateHandling);
+    gameStateChanges_ = bus->ChangedGameStateCallback().SubscribeScoped(this, &ScreensController::GameStateHandling);
     // The level flow's phase of the boot loads the first level, whose main menu state comes
     // before this phase: without this the first launch would open on no screen at all.
     if (bus->CurrentGameState() != GameState::Initialization) GameStateHandling(bus->CurrentGameState());
 }
 
 void ScreensController::OnDestroy() {
-    if (GameEventSystem* bus = eventSystem_.Get())
-        bus->ChangedGameStateCallback().Unsubscribe(this, &ScreensController::GameStateHandling);
+    gameStateChanges_.Reset();
     eventSystem_.Reset();
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/GameEnums.h"
 #include "core/IBootSetup.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "progression/ButtonsResultConfig.h"
@@ -47,7 +48,9 @@ private:
     void DestroyCurrent();
 
     Veltra::Handle<BaseScreen> currentScreen_;
+    // The bus followed, so that a second Setup with the same bus changes nothing.
     Veltra::Handle<GameEventSystem> eventSystem_;
+    General::ScopedSubscription gameStateChanges_;
 };
 
 }  // namespace Ferrox

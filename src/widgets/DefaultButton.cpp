@@ -1,5 +1,6 @@
 #include "widgets/DefaultButton.h"
 
+#include "core/SignalSubscription.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTween.h"
@@ -8,9 +9,7 @@ namespace Ferrox {
 
 void DefaultButton::Start() {
     if (!button) button = GetComponent<Veltra::Button>();
-    if (Veltra::Button* control = button.Get()) {
-        clickSubscription_ = control->Click().Subscribe([this] { OnClicked(); });
-    }
+    clicks_ = General::SubscribeScoped(button, &Veltra::Button::Click, [this] { OnClicked(); });
 }
 
 void DefaultButton::Update() {
@@ -25,11 +24,6 @@ void DefaultButton::Update() {
     }
 }
 
-void DefaultButton::OnDestroy() {
-    if (Veltra::Button* control = button.Get(); control != nullptr && clickSubscription_ != 0) {
-        control->Click().Unsubscribe(clickSubscription_);
-    }
-    clickSubscription_ = 0;
-}
+void DefaultButton::OnDestroy() { clicks_ = {}; }
 
 }  // namespace Ferrox

@@ -1,12 +1,12 @@
 #pragma once
 // A button of the game's screens: at start it connects its control's click to raising
-// ButtonClickedCallback, which screens subscribe to and unsubscribe from. While a finger
-// holds it down it squashes a little, and springs back when let go.
+// ButtonClickedCallback, which screens subscribe to. While a finger holds it down it
+// squashes a little, and springs back when let go.
 
 #include "core/Callback.h"
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Signal.h"
 #include "platform/ui/Button.h"
 
 namespace Ferrox {
@@ -31,7 +31,7 @@ protected:
 
 private:
     General::Callback<> buttonClickedCallback_;
-    Veltra::Signal<>::SubscriptionId clickSubscription_ = 0;
+    General::ScopedSubscription clicks_;
     bool pressed_ = false;
 };
 

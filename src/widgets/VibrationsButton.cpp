@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/SignalSubscription.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 
@@ -28,15 +29,10 @@ void VibrationsButton::SetIsOn(bool isOn) {
 
 void VibrationsButton::Start() {
     if (const auto levels = FindLevelsDb(this)) SetIsOn(levels->canVibrations);
-    if (Veltra::Button* control = button.Get()) clickSubscription_ = control->Click().Subscribe([this] { Flip(); });
+    clicks_ = General::SubscribeScoped(button, &Veltra::Button::Click, [this] { Flip(); });
 }
 
-void VibrationsButton::OnDestroy() {
-    if (Veltra::Button* control = button.Get(); control != nullptr && clickSubscription_ != 0) {
-        control->Click().Unsubscribe(clickSubscription_);
-    }
-    clickSubscription_ = 0;
-}
+void VibrationsButton::OnDestroy() { clicks_ = {}; }
 
 void VibrationsButton::Flip() {
     SetIsOn(!IsOn());

@@ -3,9 +3,9 @@
 // and keeps the choice in LevelsDb.canVibrations (saved with the game database). At
 // start it shows the stored choice.
 
+#include "core/ScopedSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -30,7 +30,7 @@ public:
 private:
     void Flip();
 
-    Veltra::Signal<>::SubscriptionId clickSubscription_ = 0;
+    General::ScopedSubscription clicks_;
 };
 
 }  // namespace Ferrox

@@ -49,8 +49,10 @@ protected:
         bus->RewardActivatedCallback().Subscribe([this](RewardedType type) { activated.push_back(type); });
     }
 
-    ButtonsResultController& Screen(ButtonsResultConfig config) {
+    // A screen under an object that is switched off is set up without ever waking.
+    ButtonsResultController& Screen(ButtonsResultConfig config, bool active = true) {
         Veltra::SceneObject& root = MainScene().CreateObject("Result");
+        root.SetActive(active);
         auto& buttons = root.AddComponent<ButtonsResultController>();
         buttons.config = std::move(config);
         buttons.random = &random;
@@ -238,15 +240,65 @@ TEST_F(LevelRewardTest, AScreenBuiltWhileTheNextLevelLoadsShowsTheOfferWhenLoade
     bus->HandleChangeLevelLoadingState(LevelLoadingState::Loaded);
 }
 
-TEST_F(LevelRewardTest, AScreenDestroyedWhileWaitingForTheLoadLeavesNoHandlerBehind) {
+TEST_F(LevelRewardTest, ALoadingStateChangeAfterTheLevelLoadedChangesNothing) {
     bus->HandleChangeLevelLoadingState(LevelLoadingState::Prepare);
     ButtonsResultController& screen = Screen(Config(0.0f, {}));
     screen.Setup(Ranks{{RewardedRank::Simple, Kinds{X3}}});
-    Veltra::Object::Destroy(screen.GetSceneObject());
+    bus->HandleChangeLevelLoadingState(LevelLoadingState::Loaded);
+    Step(65);
+    Veltra::SceneObject& offer = screen.rewardedButton->GetSceneObject();
+    Veltra::SceneObject& decline = screen.noThanksButton->GetSceneObject();
+    ASSERT_TRUE(decline.ActiveSelf());
+    bus->HandleChangeLevelLoadingState(LevelLoadingState::Prepare);
+    bus->HandleChangeLevelLoadingState(LevelLoadingState::Loaded);
+    EXPECT_TRUE(offer.ActiveSelf());
+    EXPECT_TRUE(decline.ActiveSelf());
+    EXPECT_EQ(bus->ChangedLevelLoadingStateCallback().Count(), 0u);
+}
+
+TEST_F(LevelRewardTest, ASecondSetupLeavesOneHandlerOnEachButton) {
+    ButtonsResultController& screen = Screen(Config(0.0f, {}));
+    screen.Setup(Ranks{{RewardedRank::Simple, Kinds{X3}}});
+    screen.Setup(Ranks{{RewardedRank::Simple, Kinds{X3}}});
+    Press(screen, true);
+    FinishAd(true);
+    Press(screen, false);
+    EXPECT_EQ(adsShown, 1);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(taken, (Kinds{X3, RewardedType::None}));
+}
+
+// When a screen built while the next level loads is destroyed.
+struct GoneScreenCase {
+    const char* name;
+    bool loadedFirst;
+    // A screen that never woke never hears OnDestroy either.
+    bool woken;
+};
+
+class GoneScreenTest : public LevelRewardTest, public testing::WithParamInterface<GoneScreenCase> {};
+
+TEST_P(GoneScreenTest, ALoadingStateChangeAfterTheScreenIsDestroyedIsHarmless) {
+    const GoneScreenCase& c = GetParam();
+    bus->HandleChangeLevelLoadingState(LevelLoadingState::Prepare);
+    ButtonsResultController& screen = Screen(Config(0.0f, {}), c.woken);
+    Veltra::SceneObject& root = screen.GetSceneObject();
+    screen.Setup(Ranks{{RewardedRank::Simple, Kinds{X3}}});
+    if (c.loadedFirst) bus->HandleChangeLevelLoadingState(LevelLoadingState::Loaded);
+    Veltra::Object::Destroy(root);
     Step();
+    // A handler left behind would run on the freed screen, which the sanitizer reports.
+    bus->HandleChangeLevelLoadingState(LevelLoadingState::Prepare);
     bus->HandleChangeLevelLoadingState(LevelLoadingState::Loaded);
     Step(100);
+    EXPECT_EQ(bus->ChangedLevelLoadingStateCallback().Count(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoneScreenTest,
+                         testing::Values(GoneScreenCase{"WhileWaiting", false, true},
+                                         GoneScreenCase{"AfterTheLoad", true, true},
+                                         GoneScreenCase{"NeverWokenWhileWaiting", false, false}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(LevelRewardTest, InAnyOtherLoadingStateTheButtonsKeepTheTemplatesVisibility) {
     bus->HandleChangeLevelLoadingState(LevelLoadingState::Run);

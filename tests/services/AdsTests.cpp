@@ -149,6 +149,50 @@ TEST_F(AdsTest, ASecondRequestWhileOneRunsIsDroppedAndNeverAnswered) {
     EXPECT_EQ(second, 0);
 }
 
+TEST_F(AdsTest, TheSdkStartingAfterSetupLeavesOneListenerPerOutcome) {
+    Boot();
+    ASSERT_FALSE(advertisement_->AdsWrapper()->IsInitialized());
+    Seconds(1.0f);
+    ASSERT_TRUE(advertisement_->AdsWrapper()->IsInitialized());
+    EXPECT_EQ(Wrapper().RewardedShowSuccessEvent().Count(), 1u);
+    EXPECT_EQ(Wrapper().InterstitialShowSuccessEvent().Count(), 1u);
+}
+
+// The first rewarded ad is watched; its callback asks for the next one, which ends this way.
+struct NextAdCase {
+    const char* name;
+    // Seconds into the next ad after which the player presses close; none: it is watched.
+    std::optional<float> closeAt;
+    const char* outcome;
+};
+
+class NextAdTest : public AdsTest, public ::testing::WithParamInterface<NextAdCase> {};
+
+TEST_P(NextAdTest, ARewardedCallbackThatAsksForTheNextAdGetsThatAdsOwnOutcome) {
+    Boot();
+    std::vector<std::string> outcomes;
+    controller_->TryShowRewarded([&](bool earned) {
+        outcomes.push_back(earned ? "first earned" : "first lost");
+        controller_->TryShowRewarded([&](bool again) { outcomes.push_back(again ? "next earned" : "next lost"); });
+    });
+    Seconds(12.0f);
+    ASSERT_THAT(outcomes, ElementsAre("first earned"));
+    EXPECT_TRUE(sdk_->IsShowingFullScreen());
+    EXPECT_FALSE(controller_->CanRewardedCall());
+    if (GetParam().closeAt) {
+        Seconds(*GetParam().closeAt);
+        EXPECT_TRUE(sdk_->PressClose());
+    }
+    Seconds(15.0f);
+    EXPECT_THAT(outcomes, ElementsAre("first earned", GetParam().outcome));
+    EXPECT_TRUE(controller_->CanRewardedCall());
+}
+
+INSTANTIATE_TEST_SUITE_P(NextAds, NextAdTest,
+                         ::testing::Values(NextAdCase{"Watched", std::nullopt, "next earned"},
+                                           NextAdCase{"ClosedEarly", 3.0f, "next lost"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 TEST_F(AdsTest, AWatchedRewardedAdReportsItsRewardBeforeItIsHiddenAndTheExactEvents) {
     Boot();
     std::vector<std::string> order;
@@ -222,7 +266,8 @@ TEST_F(AdsTest, TheSdkKeyIsNeverWrittenToALogOrAFile) {
     EXPECT_TRUE(sdk_->HasSdkKey());
     EXPECT_THAT(log.Dump(), ::testing::Not(::testing::HasSubstr(AdsSdkKey)));
     for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
-        EXPECT_THAT(Veltra::Storage::ReadAllText(entry.path()).value_or(""), ::testing::Not(::testing::HasSubstr(AdsSdkKey)))
+        EXPECT_THAT(Veltra::Storage::ReadAllText(entry.path()).value_or(""),
+                    ::testing::Not(::testing::HasSubstr(AdsSdkKey)))
             << entry.path();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/SignalSubscription.h"
 #include "core/mediator/TypeName.h"
 #include "framework/pool/IPooledObject.h"
 #include "platform/core/Engine.h"
@@ -81,9 +82,8 @@ void ObjectPooler::BuildPools() {
     for (std::size_t i = 0; i < pooledObjectsInfo.list.size(); ++i) BuildPool(ObjectInfo(pooledObjectsInfo.list[i]));
 
     Veltra::World& world = GetSceneObject().GetWorld();
-    const auto id =
-        world.ActiveSceneChanged().Subscribe([this](Veltra::Scene*, Veltra::Scene*) { RemoveSceneBoundPools(); });
-    sceneChanges_ = General::ScopedSubscription([&world, id] { world.ActiveSceneChanged().Unsubscribe(id); });
+    sceneChanges_ = General::SubscribeScoped(world.ActiveSceneChanged(),
+                                             [this](Veltra::Scene*, Veltra::Scene*) { RemoveSceneBoundPools(); });
     world.MarkPersistent(GetSceneObject());
     isInitialized_ = true;
 }
