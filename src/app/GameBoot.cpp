@@ -1,14 +1,18 @@
 #include "app/GameBoot.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "destruction/LevelList.h"
 #include "flow/FirstScene.h"
 #include "flow/GameScenes.h"
 #include "flow/GameTemplates.h"
-
 #include "platform/core/Engine.h"
 #include "platform/network/PingOutcome.h"
 #include "platform/network/PingStandIn.h"
+#include "platform/system/Log.h"
 #include "platform/system/Settings.h"
 
 namespace Ferrox {
@@ -16,7 +20,13 @@ namespace Ferrox {
 bool GameBoot::Start(Veltra::Engine& engine) {
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
-    GameScenes::RegisterAll(engine.GetScenes());
+    std::string error;
+    const std::optional<LevelList> levels = LevelList::Load(error);
+    if (!levels) {
+        Veltra::Log::Error(error);
+        return false;
+    }
+    GameScenes::RegisterAll(engine.GetScenes(), *levels);
     return engine.GetScenes().LoadScene(FirstScene::SceneName) != nullptr;
 }
 

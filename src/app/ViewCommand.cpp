@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -200,15 +202,22 @@ ViewCommand::ViewCommand(CLI::App& app) {
     view_->add_option("--script", script_, "Firing range: play this file's pointer input instead of the mouse");
 }
 
-void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
+bool ViewCommand::RegisterScenes(Veltra::Engine& engine) {
+    std::string error;
+    const std::optional<LevelList> levels = LevelList::Load(error);
+    if (!levels) {
+        fmt::print(stderr, "ferrox view: {}.\n", error);
+        return false;
+    }
     TestWallScenes::RegisterAll(engine.GetScenes());
-    LevelScenes::RegisterAll(engine.GetScenes());
+    LevelScenes::RegisterAll(engine.GetScenes(), *levels);
     UiGallery::Register(engine.GetScenes());
     NoInternetView::Register(engine.GetScenes());
     AdsView::Register(engine.GetScenes());
     DebugMenuView::Register(engine.GetScenes());
     MechaShowroom::Register(engine.GetScenes());
     UpgradePanelView::Register(engine.GetScenes());
+    return true;
 }
 
 int ViewCommand::Run(const AppOptions& options) const {
@@ -216,7 +225,7 @@ int ViewCommand::Run(const AppOptions& options) const {
     Veltra::Engine engine(options.ToEngineOptions());
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
-    RegisterScenes(engine);
+    if (!RegisterScenes(engine)) return ExitCode::Unusable;
     if (!LoadLevel(engine)) return ExitCode::Unusable;
     Veltra::Screen::Reset();
     Veltra::Screen::SetSize(width_, height_);

@@ -57,7 +57,8 @@ public:
     int Run(const AppOptions& options) const;
 
     // The built-in test walls, and the game's levels when they are built in.
-    static void RegisterScenes(Veltra::Engine& engine);
+    // False, having said why, when the list of levels cannot be read.
+    static bool RegisterScenes(Veltra::Engine& engine);
 
 private:
     // Registered and built; false with the reason on stderr.

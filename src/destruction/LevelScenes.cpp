@@ -11,10 +11,10 @@
 
 namespace Ferrox {
 
-void LevelScenes::RegisterAll(Veltra::SceneManager& scenes) {
-    for (const Level& level : Levels) {
+void LevelScenes::RegisterAll(Veltra::SceneManager& scenes, const LevelList& list) {
+    for (const LevelList::Level& level : list.levels) {
         scenes.Register<LevelWallData>(
-            std::string(level.scene), Veltra::Resources::PathOf(level.file, Veltra::Resources::DefaultExtension),
+            level.scene, Veltra::Resources::PathOf(level.file, Veltra::Resources::DefaultExtension),
             [](const std::string& text, std::string& error) { return LevelWallData::Decode(text, error); },
             [](Veltra::Scene& scene, const LevelWallData& data) {
                 LevelStage::Build(scene, LevelWall::Build(scene, data));

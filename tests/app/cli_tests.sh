@@ -168,5 +168,15 @@ for _ in $(seq 50); do grep -q late_event "$work/follow.out" && break; sleep 0.1
 kill "$follow_pid" 2>/dev/null; wait "$follow_pid" 2>/dev/null
 grep -q 'tallymark  late_event' "$work/follow.out" && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: events --follow did not show a new event"; }
 
+# ---- the list of levels ------------------------------------------------------------------
+# A designer's list naming a level file that is not there stops the game before it starts,
+# with one line naming the list and the entry.
+cp -r "$(dirname "$0")/../../assets" "$work/assets"
+printf '%s' '{"levels": ["levels/heart", "levels/cat"]}' >"$work/assets/GameStart/LevelsController.json"
+expect "a list naming no file stops autoplay" 1 'LevelsController.json: levels\[1\] "levels/cat": there is no level file' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" --data-dir "$work/list" autoplay --levels 1
+expect "a list naming no file stops view"     1 'LevelsController.json: levels\[1\] "levels/cat"' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" --data-dir "$work/list" view Heart --frames 1
+
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]

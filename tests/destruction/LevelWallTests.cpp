@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include "destruction/LevelList.h"
 #include "destruction/LevelScenes.h"
 #include "destruction/LevelWall.h"
 #include "destruction/LevelWallData.h"
@@ -59,10 +60,21 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class LevelSceneTest : public WallFixture {};
+class LevelSceneTest : public WallFixture {
+protected:
+    // The shipped levels as scenes.
+    LevelList RegisterShippedLevels() {
+        std::string error;
+        std::optional<LevelList> list = LevelList::Load(error);
+        EXPECT_TRUE(list) << error;
+        if (!list) return {};
+        LevelScenes::RegisterAll(GetEngine().GetScenes(), *list);
+        return *list;
+    }
+};
 
 TEST_F(LevelSceneTest, ABackgroundLoadDecodesOffTheMainThreadAndBuildsOnIt) {
-    LevelScenes::RegisterAll(GetEngine().GetScenes());
+    RegisterShippedLevels();
 
     auto operation = GetEngine().GetScenes().LoadSceneAsync("Castle");
     ASSERT_NE(operation, nullptr);
@@ -79,10 +91,11 @@ TEST_F(LevelSceneTest, ABackgroundLoadDecodesOffTheMainThreadAndBuildsOnIt) {
 }
 
 TEST_F(LevelSceneTest, EveryLevelIsAScene) {
-    LevelScenes::RegisterAll(GetEngine().GetScenes());
+    const LevelList list = RegisterShippedLevels();
 
-    for (const LevelScenes::Level& level : LevelScenes::Levels)
-        EXPECT_TRUE(GetEngine().GetScenes().Has(std::string(level.scene))) << level.scene;
+    ASSERT_FALSE(list.levels.empty());
+    for (const LevelList::Level& level : list.levels)
+        EXPECT_TRUE(GetEngine().GetScenes().Has(level.scene)) << level.scene;
 }
 
 // ---------------------------------------------------------------- broken files

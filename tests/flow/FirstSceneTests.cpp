@@ -13,6 +13,7 @@
 #include "data/db/PlayerDb.h"
 #include "data/saveload/SLComponent.h"
 #include "destruction/DestructionController.h"
+#include "destruction/LevelList.h"
 #include "flow/FirstScene.h"
 #include "flow/FirstSceneConfig.h"
 #include "flow/GameScenes.h"
@@ -27,40 +28,22 @@
 namespace Ferrox::Testing {
 namespace {
 
-struct ConfigCase {
-    const char* name;
-    const char* text;
-    std::vector<std::string> names;  // empty: refused
-    const char* reason;
-};
-
-class FirstSceneConfigTest : public testing::TestWithParam<ConfigCase> {};
-
-TEST_P(FirstSceneConfigTest, ReadsTheListOrRefusesTheFileWithTheReason) {
+// The levels controller's scene names come from the list of level files, each file
+// naming its own scene.
+TEST(FirstSceneConfigTest, TheLevelsControllerGetsTheListedLevelsSceneNamesInOrder) {
+    const auto readFile = [](std::string_view path) -> std::optional<std::string> {
+        if (path == "levels/heart") return R"({"name": "Heart"})";
+        if (path == "levels/robot") return R"({"name": "Robot"})";
+        return std::nullopt;
+    };
     std::string error;
-    const std::optional<FirstSceneConfig> config = FirstSceneConfig::FromText(GetParam().text, error);
-    if (GetParam().names.empty()) {
-        EXPECT_FALSE(config);
-        EXPECT_THAT(error, testing::HasSubstr(GetParam().reason));
-    } else {
-        ASSERT_TRUE(config) << error;
-        EXPECT_EQ(config->levelScenesNames, GetParam().names);
-    }
+    const std::optional<FirstSceneConfig> config =
+        FirstSceneConfig::FromText(R"({"levels": ["levels/robot", "levels/heart"]})", error, readFile);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->levelScenesNames, (std::vector<std::string>{"Robot", "Heart"}));
+    EXPECT_FALSE(FirstSceneConfig::FromText(R"({"levels": ["levels/cat"]})", error, readFile));
+    EXPECT_THAT(error, testing::HasSubstr("levels[0] \"levels/cat\""));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, FirstSceneConfigTest,
-    testing::Values(ConfigCase{"ThreeNames",
-                               R"({"levelScenesNames": ["Heart", "Robot", "Castle"]})",
-                               {"Heart", "Robot", "Castle"},
-                               ""},
-                    ConfigCase{"OneName", R"({"levelScenesNames": ["Heart"]})", {"Heart"}, ""},
-                    ConfigCase{"NotJson", "levelScenesNames: Heart", {}, "not a JSON object"},
-                    ConfigCase{"NoList", R"({"levels": ["Heart"]})", {}, "no list"},
-                    ConfigCase{"ANumberInTheList", R"({"levelScenesNames": ["Heart", 3]})", {}, "not a scene name"},
-                    ConfigCase{"AnEmptyName", R"({"levelScenesNames": [""]})", {}, "not a scene name"},
-                    ConfigCase{"AnEmptyList", R"({"levelScenesNames": []})", {}, "is empty"}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class FirstSceneTest : public Veltra::Testing::EngineFixture {
 protected:
@@ -78,7 +61,10 @@ protected:
 
 TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
     GameTemplates::Register(GetEngine().GetTemplates());
-    GameScenes::RegisterAll(GetEngine().GetScenes());
+    std::string error;
+    const std::optional<LevelList> list = LevelList::Load(error);
+    ASSERT_TRUE(list) << error;
+    GameScenes::RegisterAll(GetEngine().GetScenes(), *list);
     ASSERT_TRUE(GetEngine().GetScenes().LoadScene(FirstScene::SceneName));
     Step(2);
 
