@@ -14,9 +14,11 @@ namespace {
 using Json = General::SaveLoad::JsonSerializer::Json;
 
 std::optional<Json> Parse(std::string_view text, std::string_view origin) {
+    // The base class: a number too large for a double (1e999) is an out_of_range, not a
+    // parse_error, and must not end the game either.
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         Veltra::Log::Warning(
             fmt::format("PooledObjectsInfo: \"{}\" is not JSON ({}); no pools are configured.", origin, error.what()));
         return std::nullopt;
@@ -26,7 +28,13 @@ std::optional<Json> Parse(std::string_view text, std::string_view origin) {
 const Json* EntriesOf(const Json& root, std::string_view origin) {
     if (root.is_object()) {
         const auto list = root.find("list");
-        if (list != root.end() && list->is_array()) return &*list;
+        if (list != root.end() && list->is_array() && !list->empty()) return &*list;
+        // An empty list leaves the game without bullets or coins; that must not pass quietly.
+        if (list != root.end() && list->is_array()) {
+            Veltra::Log::Warning(
+                fmt::format("PooledObjectsInfo: \"{}\": the list is empty; no pools are configured.", origin));
+            return nullptr;
+        }
     }
     Veltra::Log::Warning(
         fmt::format("PooledObjectsInfo: \"{}\" has no \"list\" array of entries; no pools are configured.", origin));
