@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/CombatNames.h"
+#include "data/saveload/JsonNumber.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -53,10 +54,15 @@ public:
             Fail(entry, fmt::format("\"{}\" is {}", key, found == object.end() ? "missing" : "no number"));
             return Number{};
         }
+        const std::optional<Number> value = General::SaveLoad::JsonNumber::Fitting<Number>(*found);
+        if (value) return *value;
         if constexpr (std::is_integral_v<Number>) {
-            if (!found->is_number_integer()) Fail(entry, fmt::format("\"{}\" is no whole number", key));
+            Fail(entry, fmt::format("\"{}\" must be {}, not {}", key, General::SaveLoad::JsonNumber::RangeOf<Number>(),
+                                    found->dump()));
+        } else {
+            Fail(entry, fmt::format("\"{}\" is {}, beyond the largest number the game holds", key, found->dump()));
         }
-        return found->get<Number>();
+        return Number{};
     }
 
     std::optional<MechaType> MechaNamed(const std::string& name, const std::string& entry) {

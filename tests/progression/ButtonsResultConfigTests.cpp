@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "availableRewardedTypes/MainMenu: no result screen (WinResult, LoseResult)"},
         BrokenCase{"ChanceAboveOne", "\"chance\": 0.2", "\"chance\": 20",
                    "specialRewardChanceByPercents[0]: \"chance\" is 20, not between 0 and 1"},
+        BrokenCase{"IndexBeyond32Bits", "{\"index\": 1,", "{\"index\": 4294967297,",
+                   "rewardIndexChances[1]: \"index\" is missing or no whole number"},
+        BrokenCase{"DelayTooLargeForAFloat", "\"rewardIndexChances\"", "\"noThanksAppearanceDelay\": 1e300, \"rewardIndexChances\"",
+                   "noThanksAppearanceDelay: the time is no number of seconds of 0 or more"},
         BrokenCase{"NoIndexTable", "\"rewardIndexChances\"", "\"indexChances\"",
                    "rewardIndexChances: the list is missing"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

@@ -87,6 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "upgradesData/Small/Minigun/levels[3]: the price -300 is below 0"},
         BrokenCase{"PriceNotANumber", "\"price\": 1000", "\"price\": \"a lot\"",
                    "mechaPurchaseData/Small: \"price\" is no number"},
+        BrokenCase{"Truncated", "", R"({"mechaPurchaseData": {"Small": {"upgradeName")", "the text is no JSON object"},
+        BrokenCase{"PriceBeyond32Bits", "\"price\": 1000", "\"price\": 4294967297",
+                   "mechaPurchaseData/Small: \"price\" must be a whole number from -2147483648 to 2147483647, not "
+                   "4294967297"},
+        BrokenCase{"PriceTooLargeForAnInteger", "\"price\": 1000", "\"price\": 1.5e25",
+                   "mechaPurchaseData/Small: \"price\" must be a whole number from -2147483648 to 2147483647, not "
+                   "1.5e+25"},
+        BrokenCase{"AmmoAmountBeyond32Bits", "\"ammoAmount\": 2,", "\"ammoAmount\": 4294967296,",
+                   "upgradesData/Small/Minigun/levels[1]: \"ammoAmount\" must be a whole number from -2147483648 to "
+                   "2147483647, not 4294967296"},
+        BrokenCase{"AmmoPowerTooLargeForAFloat", "\"ammoPower\": ", "\"ammoPower\": 1e300, \"unused\": ",
+                   "upgradesData/Small/Minigun/levels[0]: \"ammoPower\" is 1e+300, beyond the largest number the "
+                   "game holds"},
         BrokenCase{"NoCaption", "\"upgradeName\": \"Max\", ", "",
                    "mechaPurchaseData/Large: \"upgradeName\" is missing"},
         BrokenCase{"OfferForAMechaWithoutWeapons", "\"Large\": {\"Minigun\"", "\"Small\": {\"Minigun\"",
