@@ -40,6 +40,14 @@ public:
         return found->is_string() ? found->get<std::string>() : std::string{};
     }
 
+    // A picture's name below the assets' ui folder, without its ".png"; optional.
+    std::string Picture(const Json& object, const char* key, const std::string& entry) {
+        std::string name = Text(object, key, entry, false);
+        if (!name.empty() && !Veltra::Resources::IsResourcePath("ui/" + name))
+            Fail(entry, fmt::format("\"{}\" \"{}\" is not a picture name inside the assets' ui folder", key, name));
+        return name;
+    }
+
     bool Flag(const Json& object, const char* key, const std::string& entry) {
         const auto found = object.find(key);
         if (found == object.end()) return false;
@@ -74,8 +82,8 @@ public:
     void Common(const Json& object, const std::string& entry, MechaType mecha, BaseUpgradeEntityConfig& offer) {
         offer.mechaType = mecha;
         offer.upgradeName = Text(object, "upgradeName", entry, true);
-        offer.icon = Text(object, "icon", entry, false);
-        offer.inActiveIcon = Text(object, "inActiveIcon", entry, false);
+        offer.icon = Picture(object, "icon", entry);
+        offer.inActiveIcon = Picture(object, "inActiveIcon", entry);
         offer.isOnlyPurchaseUpgrade = Flag(object, "isOnlyPurchaseUpgrade", entry);
     }
 

@@ -56,6 +56,8 @@ std::filesystem::path Resources::PathOf(std::string_view resourcePath, std::stri
     return Folder() / (std::string(resourcePath) + std::string(extension));
 }
 
+bool Resources::IsResourcePath(std::string_view resourcePath) { return StaysInsideTheFolder(resourcePath); }
+
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath, std::string_view extension) {
     const std::filesystem::path path = PathOf(resourcePath, extension);
     if (path.empty()) return std::nullopt;

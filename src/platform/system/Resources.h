@@ -25,6 +25,9 @@ public:
     // empty, "." or ".." part, a leading "/" or a backslash, or an extension with a separator
     // in it, gives an empty path and a warning.
     static std::filesystem::path PathOf(std::string_view resourcePath, std::string_view extension);
+    // Whether PathOf would take the path, without a warning: for a reader that refuses the
+    // whole file with a message of its own that names the file and the field.
+    static bool IsResourcePath(std::string_view resourcePath);
 
     // The whole text of the resource's file; nullopt, with a warning naming the resource,
     // when it is refused or missing (and with the storage's error line when it cannot be read).
