@@ -119,16 +119,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EmptyList", R"({"list": []})", "the list is empty"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(PooledObjectsInfoTest, ANegativeStartNumberIsWarnedOfAndReadAsNone) {
+struct StartCase {
+    const char* name;
+    const char* startNumber;
+    int read;
+};
+
+class PooledObjectsStartNumberTest : public testing::TestWithParam<StartCase> {};
+
+TEST_P(PooledObjectsStartNumberTest, IsHeldToItsRangeWithOneWarning) {
     LogCapture log;
 
-    const PooledObjectsInfo info =
-        PooledObjectsInfo::FromText(R"({"list": [{"type": "Money", "template": "Coin", "startNumber": -5}]})", "test");
+    const PooledObjectsInfo info = PooledObjectsInfo::FromText(
+        std::string(R"({"list": [{"type": "Money", "template": "Coin", "startNumber": )") + GetParam().startNumber +
+            "}]}",
+        "test");
 
     ASSERT_EQ(info.list.size(), 1u);
-    EXPECT_EQ(info.list[0].startNumber, 0);
+    EXPECT_EQ(info.list[0].startNumber, GetParam().read);
     EXPECT_EQ(log.Size(), 1u) << log;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PooledObjectsStartNumberTest,
+                         testing::Values(StartCase{"Negative", "-5", 0},
+                                         StartCase{"AMillion", "1000000", PooledObjectsInfo::MaxStartNumber}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace ObjectPool
