@@ -74,7 +74,7 @@ patched_assets() {  # patched_assets NAME FOLDER FILE TEXT: prints the new asset
     echo "$root"
 }
 expect_refusal() {  # expect_refusal NAME ASSETS MESSAGE
-    FERROX_ASSETS_DIR=$2 "$ferrox" autoplay --levels 1 --seed 1 --speed max --data-dir "$work/$1" >/dev/null 2>"$work/$1.err"
+    "$ferrox" --assets-dir "$2" autoplay --levels 1 --seed 1 --speed max --data-dir "$work/$1" >/dev/null 2>"$work/$1.err"
     local got=$?
     [ "$got" = 1 ] || fail "$1: exit code $got, expected 1 ($(tail -n 3 "$work/$1.err"))"
     [ "$(grep -cF "$3" "$work/$1.err")" = 1 ] || fail "$1: the message '$3' once expected: $(head -c 600 "$work/$1.err")"
