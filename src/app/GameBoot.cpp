@@ -26,8 +26,8 @@ bool GameBoot::Start(Veltra::Engine& engine) {
     GameScenes::RegisterAll(engine.GetScenes());
     if (engine.GetScenes().LoadScene(FirstScene::SceneName) == nullptr) return false;
     const ObjectPool::ObjectPooler* pooler = engine.GetWorld().FindObjectOfType<ObjectPool::ObjectPooler>();
-    const std::string problem =
-        GameReadiness::Problem(engine.GetTemplates(), pooler ? pooler->pooledObjectsInfo : ObjectPool::PooledObjectsInfo{});
+    const std::string problem = GameReadiness::Problem(
+        engine.GetTemplates(), pooler ? pooler->pooledObjectsInfo : ObjectPool::PooledObjectsInfo{});
     if (problem.empty()) return true;
     Veltra::Log::Error(fmt::format("Game: {}; no level can be played.", problem));
     return false;

@@ -14,8 +14,8 @@ namespace {
 // Why a wall that would build cannot be played, or empty.
 std::string PlayProblem(const Veltra::Texture2D& image, const VoxelRules& rules, const LevelWallSettings& wall) {
     if (image.Width() > LevelWallData::MaxSide || image.Height() > LevelWallData::MaxSide)
-        return fmt::format("the picture is {} x {}; a level's wall may be at most {} cubes on each side",
-                           image.Width(), image.Height(), LevelWallData::MaxSide);
+        return fmt::format("the picture is {} x {}; a level's wall may be at most {} cubes on each side", image.Width(),
+                           image.Height(), LevelWallData::MaxSide);
     const std::size_t cubes = rules.CountCubes(image);
     if (cubes == 0) return "no pixel of the picture makes a cube, so there is nothing to hit";
     if (cubes > LevelWallData::MaxPlayableCubes)

@@ -13,11 +13,11 @@ namespace {
 using ObjectPool::PooledObjectType;
 
 // What every shot and every swallowed cube takes from the pool.
-constexpr PooledObjectType PooledNeeds[] = {
-    PooledObjectType::CannonBullet01,  PooledObjectType::CannonBullet02,  PooledObjectType::CannonBullet03,
-    PooledObjectType::MinigunBullet01, PooledObjectType::MinigunBullet02, PooledObjectType::MinigunBullet03,
-    PooledObjectType::RocketBullet01,  PooledObjectType::RocketBullet02,  PooledObjectType::RocketBullet03,
-    PooledObjectType::Money};
+constexpr PooledObjectType PooledNeeds[] = {PooledObjectType::CannonBullet01,  PooledObjectType::CannonBullet02,
+                                            PooledObjectType::CannonBullet03,  PooledObjectType::MinigunBullet01,
+                                            PooledObjectType::MinigunBullet02, PooledObjectType::MinigunBullet03,
+                                            PooledObjectType::RocketBullet01,  PooledObjectType::RocketBullet02,
+                                            PooledObjectType::RocketBullet03,  PooledObjectType::Money};
 
 }  // namespace
 

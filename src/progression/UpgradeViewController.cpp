@@ -110,7 +110,8 @@ Veltra::Sprite UpgradeViewController::IconSprite(const std::string& name) {
     // The names come from the upgrades file; the guard keeps them inside the assets.
     const std::filesystem::path file = Veltra::Resources::PathOf("ui/" + name, ".png");
     Veltra::Sprite sprite;
-    if (!file.empty() && std::filesystem::exists(file)) sprite = Veltra::Engine::Current().GetInterface().LoadSprite(file);
+    if (!file.empty() && std::filesystem::exists(file))
+        sprite = Veltra::Engine::Current().GetInterface().LoadSprite(file);
     icons_.emplace(name, sprite);
     return sprite;
 }

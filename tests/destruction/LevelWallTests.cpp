@@ -187,11 +187,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  "defaultCubeHealth must be from 1 to 1000, not 0"},
                       BrokenCase{"NegativeHealth", "{" + Good + R"(, "defaultCubeHealth": -3})",
                                  "defaultCubeHealth must be from 1 to 1000, not -3"},
-                      BrokenCase{"HealthNoShotCanEndInTime", "{" + Good + R"(, "defaultCubeHealth": 2147483647})",
+                      BrokenCase{"AlphaThresholdTooHigh",
+                                 R"({"wall": {"image": "levels/tiny", "alphaThreshold": 256}})",
+                                 "wall.alphaThreshold must be from 0 to 255, not 256"},
+                      BrokenCase{"MalformedColour",
+                                 R"({"wall": {"image": "levels/tiny", "excludeColors": ["00FF00", "FF00"]}})",
+                                 "wall.excludeColors[1]: \"FF00\" is not a colour"},
+                      BrokenCase{"LayerOutOfRange", "{" + Good + R"(, "cubeConfig": {"activeLayer": 0}})",
+                                 "cubeConfig.activeLayer must be a layer from 1 to 31, not 0"},
+                      BrokenCase{"SameLayers", "{" + Good + R"(, "cubeConfig": {"activeLayer": 9, "fallLayer": 9}})",
+                                 "cubeConfig.activeLayer and cubeConfig.fallLayer are both 9"},
+                      BrokenCase{"TargetAboveAll", "{" + Good + R"(, "targetDestructionPercent": 150})",
+                                 "targetDestructionPercent must be from 0 to 100, not 150"},
+                      BrokenCase{"HoleTooNarrow", "{" + Good + R"(, "holes": [{"size": {"x": 0.5, "z": 4}}]})",
+                                 "holes[0].size.x must be above 1 so that a cube falls through, not 0.5"},
+                      // The 16-pixel picture is centred on x = 0: its left edge is at -8.5.
+                      BrokenCase{"SpawnPointOnTheWall", "{" + Good + R"(, "spawnPoint": {"x": -8.5}})",
+                                 "spawnPoint.x must stand left of the wall, whose left edge is at x = -8.5, not -8.5"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Files that read well but make a level no one could play: refused at load just the same.
+INSTANTIATE_TEST_SUITE_P(
+    Unplayable, BrokenLevelFileTest,
+    ::testing::Values(BrokenCase{"HealthNoShotCanEndInTime", "{" + Good + R"(, "defaultCubeHealth": 2147483647})",
                                  "defaultCubeHealth must be from 1 to 1000, not 2147483647"},
                       BrokenCase{"HealthBeyond32Bits", "{" + Good + R"(, "defaultCubeHealth": 4294967296})",
                                  "defaultCubeHealth: value out of range"},
-                      BrokenCase{"AllTransparentPicture", R"({"wall": {"image": "levels/clear", "excludeAlpha": true}})",
+                      BrokenCase{"AllTransparentPicture",
+                                 R"({"wall": {"image": "levels/clear", "excludeAlpha": true}})",
                                  "wall.image \"levels/clear\" cannot be played: no pixel of the picture makes a cube"},
                       BrokenCase{"PictureOneByFourThousand", R"({"wall": {"image": "levels/tall"}})",
                                  "cannot be played: the picture is 1 x 4000; a level's wall may be at most 256 cubes "
@@ -210,24 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "cameraTargets: at least one target must have a weight above 0"},
                       BrokenCase{"CameraTargetFarAway",
                                  "{" + Good + R"(, "cameraTargets": [{"position": {"z": 1e9}}]})",
-                                 "cameraTargets[0].position must lie within 1000 units of the wall's centre"},
-                      BrokenCase{"AlphaThresholdTooHigh",
-                                 R"({"wall": {"image": "levels/tiny", "alphaThreshold": 256}})",
-                                 "wall.alphaThreshold must be from 0 to 255, not 256"},
-                      BrokenCase{"MalformedColour",
-                                 R"({"wall": {"image": "levels/tiny", "excludeColors": ["00FF00", "FF00"]}})",
-                                 "wall.excludeColors[1]: \"FF00\" is not a colour"},
-                      BrokenCase{"LayerOutOfRange", "{" + Good + R"(, "cubeConfig": {"activeLayer": 0}})",
-                                 "cubeConfig.activeLayer must be a layer from 1 to 31, not 0"},
-                      BrokenCase{"SameLayers", "{" + Good + R"(, "cubeConfig": {"activeLayer": 9, "fallLayer": 9}})",
-                                 "cubeConfig.activeLayer and cubeConfig.fallLayer are both 9"},
-                      BrokenCase{"TargetAboveAll", "{" + Good + R"(, "targetDestructionPercent": 150})",
-                                 "targetDestructionPercent must be from 0 to 100, not 150"},
-                      BrokenCase{"HoleTooNarrow", "{" + Good + R"(, "holes": [{"size": {"x": 0.5, "z": 4}}]})",
-                                 "holes[0].size.x must be above 1 so that a cube falls through, not 0.5"},
-                      // The 16-pixel picture is centred on x = 0: its left edge is at -8.5.
-                      BrokenCase{"SpawnPointOnTheWall", "{" + Good + R"(, "spawnPoint": {"x": -8.5}})",
-                                 "spawnPoint.x must stand left of the wall, whose left edge is at x = -8.5, not -8.5"}),
+                                 "cameraTargets[0].position must lie within 1000 units of the wall's centre"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 void AppendBytes(void* context, void* data, int size) {

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"AmmoPowerTooLargeForAFloat", "\"ammoPower\": ", "\"ammoPower\": 1e300, \"unused\": ",
                    "upgradesData/Small/Minigun/levels[0]: \"ammoPower\" is 1e+300, beyond the largest number the "
                    "game holds"},
-        BrokenCase{"IconDotDotPath", "\"upgradeName\": \"Max\", ", "\"upgradeName\": \"Max\", \"icon\": \"../../outside\", ",
+        BrokenCase{"IconDotDotPath", "\"upgradeName\": \"Max\", ",
+                   "\"upgradeName\": \"Max\", \"icon\": \"../../outside\", ",
                    "mechaPurchaseData/Large: \"icon\" \"../../outside\" is not a picture name inside the assets' ui "
                    "folder"},
         BrokenCase{"InactiveIconAbsolutePath", "\"upgradeName\": \"Max\", ",

@@ -39,8 +39,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/saveload/FieldList.h"
-#include "data/saveload/JsonNumber.h"
 #include "data/saveload/JsonCodec.h"
+#include "data/saveload/JsonNumber.h"
 #include "data/saveload/SerializableKinds.h"
 
 namespace General::SaveLoad {

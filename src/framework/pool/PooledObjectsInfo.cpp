@@ -65,8 +65,8 @@ std::optional<ObjectInfo> ReadEntry(const Json& json, std::string_view origin, s
         info.startNumber = 0;
     }
     if (info.startNumber > PooledObjectsInfo::MaxStartNumber) {
-        Veltra::Log::Warning(fmt::format("{}: startNumber {} is above the {} a pool may start with; {} are made.", named,
-                                         info.startNumber, PooledObjectsInfo::MaxStartNumber,
+        Veltra::Log::Warning(fmt::format("{}: startNumber {} is above the {} a pool may start with; {} are made.",
+                                         named, info.startNumber, PooledObjectsInfo::MaxStartNumber,
                                          PooledObjectsInfo::MaxStartNumber));
         info.startNumber = PooledObjectsInfo::MaxStartNumber;
     }

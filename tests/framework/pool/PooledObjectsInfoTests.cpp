@@ -108,10 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenPooledObjectsInfoTest,
     testing::Values(
         BrokenCase{"Truncated", R"({"list": [{"type": "Money", "templ)", "is not JSON"},
-        BrokenCase{"NumberTooLargeForJson", R"({"list": [{"type": "Money", "template": "Coin", "startNumber": 1e999}]})",
-                   "number overflow"},
-        BrokenCase{"ListOfTheWrongType", R"({"list": {"type": "Money", "template": "Coin"}})",
-                   "has no \"list\" array"},
+        BrokenCase{"NumberTooLargeForJson",
+                   R"({"list": [{"type": "Money", "template": "Coin", "startNumber": 1e999}]})", "number overflow"},
+        BrokenCase{"ListOfTheWrongType", R"({"list": {"type": "Money", "template": "Coin"}})", "has no \"list\" array"},
         BrokenCase{"TemplateMissing", R"({"list": [{"type": "Money", "startNumber": 3}]})", "names no template"},
         BrokenCase{"StartNumberBeyond32Bits",
                    R"({"list": [{"type": "Money", "template": "Coin", "startNumber": 4294967296}]})",
@@ -130,10 +129,10 @@ class PooledObjectsStartNumberTest : public testing::TestWithParam<StartCase> {}
 TEST_P(PooledObjectsStartNumberTest, IsHeldToItsRangeWithOneWarning) {
     LogCapture log;
 
-    const PooledObjectsInfo info = PooledObjectsInfo::FromText(
-        std::string(R"({"list": [{"type": "Money", "template": "Coin", "startNumber": )") + GetParam().startNumber +
-            "}]}",
-        "test");
+    const PooledObjectsInfo info =
+        PooledObjectsInfo::FromText(std::string(R"({"list": [{"type": "Money", "template": "Coin", "startNumber": )") +
+                                        GetParam().startNumber + "}]}",
+                                    "test");
 
     ASSERT_EQ(info.list.size(), 1u);
     EXPECT_EQ(info.list[0].startNumber, GetParam().read);

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/system/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiAtlas.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/system/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
