@@ -1,14 +1,21 @@
 #include "app/GameBoot.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include <fmt/format.h>
+
 #include "flow/FirstScene.h"
+#include "flow/GameReadiness.h"
 #include "flow/GameScenes.h"
 #include "flow/GameTemplates.h"
+#include "framework/pool/ObjectPooler.h"
 
 #include "platform/core/Engine.h"
 #include "platform/network/PingOutcome.h"
 #include "platform/network/PingStandIn.h"
+#include "platform/system/Log.h"
 #include "platform/system/Settings.h"
 
 namespace Ferrox {
@@ -17,7 +24,13 @@ bool GameBoot::Start(Veltra::Engine& engine) {
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
     GameScenes::RegisterAll(engine.GetScenes());
-    return engine.GetScenes().LoadScene(FirstScene::SceneName) != nullptr;
+    if (engine.GetScenes().LoadScene(FirstScene::SceneName) == nullptr) return false;
+    const ObjectPool::ObjectPooler* pooler = engine.GetWorld().FindObjectOfType<ObjectPool::ObjectPooler>();
+    const std::string problem = GameReadiness::Problem(
+        engine.GetTemplates(), pooler ? pooler->pooledObjectsInfo : ObjectPool::PooledObjectsInfo{});
+    if (problem.empty()) return true;
+    Veltra::Log::Error(fmt::format("Game: {}; no level can be played.", problem));
+    return false;
 }
 
 void GameBoot::AssumeOnline(Veltra::Engine& engine) {

@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/ConsoleLogSink.h"
+#include "platform/system/Resources.h"
 #include "platform/system/Settings.h"
 #include "platform/system/Storage.h"
 
@@ -32,6 +33,7 @@ int RunInfo(const Ferrox::AppOptions& options) {
     fmt::print("Engine:      {}\n", info.EngineVersion());
     fmt::print("Platform:    {} ({})\n", info.Platform(), info.IsMobilePlatform() ? "mobile" : "desktop");
     fmt::print("Data folder: {}\n", info.DataPath().string());
+    fmt::print("Assets:      {}\n", Veltra::Resources::Folder().string());
     if (options.seed)
         fmt::print("Seed:        {} (from --seed)\n", *options.seed);
     else
@@ -51,6 +53,11 @@ int main(int argc, char** argv) {
     Ferrox::AppOptions options;
     app.add_option("--data-dir", options.dataDir, "Folder for the save file, settings and logs")
         ->envname("FERROX_DATA_DIR");
+    // The environment variable is read here too, so that a folder that is not there is
+    // refused the same way whichever of the two names it.
+    app.add_option("--assets-dir", options.assetsDir, "Folder of the game's content (levels, pictures, settings)")
+        ->envname(Veltra::Resources::FolderVariable)
+        ->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed, "Seed of the random numbers, to repeat a run exactly");
 
     CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? Ferrox::ExitCode::Done : Ferrox::ExitCode::WrongArguments;
     }
 
+    if (!options.assetsDir.empty()) Veltra::Resources::SetFolder(options.assetsDir);
     if (info->parsed()) return RunInfo(options);
     if (autoplay.Parsed()) return autoplay.Run(options);
     if (events.Parsed()) return events.Run(options);

@@ -52,12 +52,15 @@ ObjectPool::PooledObjectsInfo PoolList() {
 // the soonest).
 void AddServices(Veltra::Scene& scene, Veltra::SceneObject& root) {
     Child(scene, "Analytics", root).AddComponent<Analytics>();
-    Veltra::SceneObject& ads = Child(scene, "Advertisement", root);
-    ads.SetActive(false);
-    auto& advertisement = ads.AddComponent<Advertisement>();
-    if (std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load())
-        advertisement.settings = *settings;
-    ads.SetActive(true);
+    // Without usable settings there is no ad layer at all, as the error says: AdController
+    // then fails each request at once (no reward, no interstitial) rather than an SDK
+    // starting on an empty key.
+    if (std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load()) {
+        Veltra::SceneObject& ads = Child(scene, "Advertisement", root);
+        ads.SetActive(false);
+        ads.AddComponent<Advertisement>().settings = *settings;
+        ads.SetActive(true);
+    }
     Child(scene, "AdController", root).AddComponent<AdController>();
     Child(scene, "AnalyticsController", root).AddComponent<AnalyticsController>();
 

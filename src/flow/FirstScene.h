@@ -12,8 +12,8 @@
 //       ScreensController the screen of each game state, with its configuration files
 //       ObjectPooler      the pool, from the pool list resource
 //       Analytics, Advertisement, AdController, AnalyticsController
-//                         the analytics start-up and wrapper, the ad layer and its
-//                         controller, the analytics controller
+//                         the analytics start-up and wrapper, the ad layer (only with a
+//                         usable ad file) and its controller, the analytics controller
 //       NoInternetOverlay, InternetConnectionChecker, InternetConnectionController
 //                         the connection check, its blocking overlay and the game's side
 //       MobileNotifications, RemoteConfig

@@ -1,6 +1,7 @@
 // The first scene from its configuration file: the file's checks, and the real scene
 // booting into the first level's main menu.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Scene.h"
 #include "progression/LevelRewardController.h"
+#include "services/AdController.h"
+#include "services/Advertisement.h"
+#include "services/IAdsWrapper.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/PatchedAssets.h"
 
 namespace Ferrox::Testing {
 namespace {
@@ -107,6 +113,33 @@ TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
     EXPECT_GT(player->currentMechaWeaponData.Get(WeaponType::Minigun).ammoAmount, 0);
     LevelRewardController* reward = nullptr;
     EXPECT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, reward));
+}
+
+TEST_F(FirstSceneTest, ABrokenAdFileLeavesNoAdLayerAndEveryAdRequestFailsAtOnce) {
+    Veltra::Testing::PatchedAssets assets;
+    assets.Replace("Services/Advertisement.json", R"({"lumarineData": {"sdkKey": )");
+    GameTemplates::Register(GetEngine().GetTemplates());
+    GameScenes::RegisterAll(GetEngine().GetScenes());
+    Veltra::Testing::LogCapture log;
+
+    ASSERT_TRUE(GetEngine().GetScenes().LoadScene(FirstScene::SceneName));
+    Step(2);
+
+    EXPECT_EQ(log.Count(Veltra::LogType::Error,
+                        "Advertisement \"Services/Advertisement\": the text is no JSON object; no ads this run."),
+              1u)
+        << log;
+    EXPECT_EQ(GetWorld().FindObjectOfType<Advertisement>(), nullptr);
+    std::shared_ptr<IAdsWrapper> ads;
+    EXPECT_FALSE(General::Mediator::MC::Instance().GetSingleComponent(this, ads) && ads);
+    AdController* controller = nullptr;
+    ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, controller));
+    std::vector<bool> rewards;
+    int interstitialsOver = 0;
+    controller->TryShowRewarded([&](bool earned) { rewards.push_back(earned); });
+    controller->TryShowInterstitial([&] { ++interstitialsOver; });
+    EXPECT_EQ(rewards, std::vector<bool>{false});
+    EXPECT_EQ(interstitialsOver, 1) << "the game goes on as if the interstitial had been closed";
 }
 
 }  // namespace
