@@ -18,6 +18,7 @@
 #include "platform/system/ConsoleLogSink.h"
 #include "platform/system/Settings.h"
 #include "platform/system/Storage.h"
+#include "platform/system/TerminationSignals.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
         // --help and --version end here too, successfully; anything else is a wrong argument.
         return app.exit(error) == 0 ? Ferrox::ExitCode::Done : Ferrox::ExitCode::WrongArguments;
     }
+
+    // The commands with a frame loop end on a terminate signal as on the window's close,
+    // saving first; the others have nothing to save and keep the system's default.
+    if (autoplay.Parsed() || play.Parsed() || view.Parsed()) Veltra::TerminationSignals::Install();
 
     if (info->parsed()) return RunInfo(options);
     if (autoplay.Parsed()) return autoplay.Run(options);
