@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,14 +59,17 @@ public:
     }
 
     void ReportAll() {
-        std::map<std::string, std::map<std::string, int>> all;
+        std::vector<std::string> repeated;
         {
             const std::lock_guard lock(mutex_);
-            all.swap(counts_);
+            // The failures stay known (a count of one), so that the log's own file failing
+            // once more while these lines are written does not say the failure anew.
+            for (auto& [path, lines] : counts_)
+                for (auto& [line, count] : lines)
+                    if (count > 1) repeated.push_back(line + " (" + std::to_string(std::exchange(count, 1)) +
+                                                      " times in all)");
         }
-        for (const auto& [path, lines] : all)
-            for (const auto& [line, count] : lines)
-                if (count > 1) Log::Error(line + " (" + std::to_string(count) + " times in all)");
+        for (const std::string& line : repeated) Log::Error(line);
     }
 
 private:
