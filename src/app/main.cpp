@@ -43,6 +43,8 @@ int RunInfo(const Ferrox::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the first line on, so that a signal while the command line is read is kept too.
+    Veltra::TerminationSignals::Install();
     Veltra::ConsoleLogSink console(Veltra::LogType::Warning);
     const Veltra::ApplicationInfo about;
 
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
     }
 
     // The commands with a frame loop end on a terminate signal as on the window's close,
-    // saving first; the others have nothing to save and keep the system's default.
-    if (autoplay.Parsed() || play.Parsed() || view.Parsed()) Veltra::TerminationSignals::Install();
+    // saving first; the others have nothing to save and end at once, as the system does.
+    if (!autoplay.Parsed() && !play.Parsed() && !view.Parsed()) Veltra::TerminationSignals::Uninstall(true);
 
     if (info->parsed()) return RunInfo(options);
     if (autoplay.Parsed()) return autoplay.Run(options);

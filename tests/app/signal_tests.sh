@@ -18,17 +18,30 @@ jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
 [ "$jobs" -lt 2 ] && jobs=2
 
+# caught PID: whether the process has its handlers for SIGHUP, SIGINT and SIGTERM (bits 1, 2, 15).
+caught() {
+    local mask
+    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && [ $((0x$mask & 0x4003)) = $((0x4003)) ]
+}
+
 # trial SIGNAL N: one run, signalled after a random wait; its findings go to $work/SIGNAL-N.result.
 trial() {
     local signal=$1 n=$2 name="$work/$1-$2"
     "$ferrox" autoplay --levels 50 --seed "$n" --data-dir "$name" >"$name.out" 2>"$name.err" &
     local pid=$!
-    # 0.05 to 2.5 s: the boot, the first level, and the end of the first level or two.
-    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.05 + (r % 2450) / 1000 }')"
+    # A signal before main has run, while the loader still maps the libraries, is the
+    # system's; the run begins once the process catches the three (its SigCgt mask).
+    for _ in $(seq 1 200); do caught "$pid" && break; sleep 0.01; done
+    # 0.01 to 2.5 s: the boot, the first level, and the end of the first level or two.
+    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.01 + (r % 2490) / 1000 }')"
     # The lines printed before the signal, and so before the save that the signal brings.
     grep '^{"level":' "$name.out" >"$name.before"
     kill -s "$signal" "$pid"
     [ $((n % 2)) = 1 ] && kill -s "$signal" "$pid" 2>/dev/null
+    # A run that ignores the signal is a failure (exit 137), not a hang of the whole script.
+    for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -s KILL "$pid" 2>/dev/null
     wait "$pid"
     local code=$?
     if [ "$code" != 0 ]; then
@@ -86,13 +99,13 @@ grep -l 'SIG' "$work"/*.err >/dev/null 2>&1 || fail "no run said which signal en
 # The game in a window on a virtual display, played by the bot and ended by SIGTERM: it
 # exits 0 and leaves a save that decodes.
 if command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1280x720x24" bash -c \
+    timeout -s KILL 60 xvfb-run -a -s "-screen 0 1280x720x24" bash -c \
         '"$1" play --bot --data-dir "$2" >/dev/null 2>"$2.err" & echo $! >"$2.pid"; wait $!; echo $? >"$2.code"' \
         _ "$ferrox" "$work/window" &
     wrapper=$!
-    for _ in $(seq 1 100); do [ -s "$work/window.pid" ] && break; sleep 0.05; done
+    for _ in $(seq 1 400); do [ -s "$work/window.pid" ] && break; sleep 0.05; done
     sleep 4
-    kill -s TERM "$(cat "$work/window.pid")"
+    [ -s "$work/window.pid" ] && kill -s TERM "$(cat "$work/window.pid")"
     wait "$wrapper"
     [ "$(cat "$work/window.code" 2>/dev/null)" = 0 ] ||
         fail "play ended by SIGTERM exited with $(cat "$work/window.code" 2>/dev/null) ($(tail -n 2 "$work/window.err"))"

@@ -34,13 +34,16 @@ IEncryption& RequireEncoder(IEncryption* encryption, std::string_view fileName) 
 // Sets a file that does not decode or parse aside before the first save can replace it,
 // and says where in the one warning the failure gives.
 void ReadDamageable(ISerializedRecord& data, const std::filesystem::path& path, const std::string& text,
-                    IEncryption& encoder) {
+                    IEncryption& encoder, DamagedFiles damagedFiles) {
     try {
         // A text that does not decode leaves `decoded` empty, which the JSON reader refuses.
         std::string decoded;
         encoder.Decode(text, decoded);
         data.ReadJson(decoded);
     } catch (const std::exception& exception) {
+        if (damagedFiles == DamagedFiles::LeaveInPlace) {
+            throw SaveLoadException("Json: '" + path.string() + "' is damaged (" + exception.what() + ").");
+        }
         const std::optional<std::filesystem::path> aside = Veltra::DamagedFile::SetAside(path, "corrupt");
         throw SaveLoadException("Json: '" + path.string() + "' is damaged (" + exception.what() + "); " +
                                 (aside ? "it is kept as '" + aside->string() + "'" : "it could not be set aside") +
@@ -76,7 +79,7 @@ bool Json::TryLoad(ISerializedRecord& data, std::string_view fileName, IEncrypti
         // A file that cannot be read right now may be fine, so it stays where it is; one
         // that was read and does not decode or parse is damaged.
         const std::string text = SaveFileReader::ReadAllText(path);
-        ReadDamageable(data, path, text, encoder);
+        ReadDamageable(data, path, text, encoder, damagedFiles_);
         return true;
     } catch (const std::exception& exception) {
         Extensions::ExceptionExtensions::Debug(exception);

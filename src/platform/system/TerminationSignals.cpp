@@ -31,9 +31,11 @@ void TerminationSignals::Install() {
     for (const int signal : HandledSignals) SetTerminationHandler(signal, &NoteTerminationSignal);
 }
 
-void TerminationSignals::Uninstall() {
+void TerminationSignals::Uninstall(bool raiseNoted) {
     for (const int signal : HandledSignals) SetTerminationHandler(signal, SIG_DFL);
+    const int noted = notedSignal;
     notedSignal = 0;
+    if (raiseNoted && noted != 0) std::raise(noted);
 }
 
 bool TerminationSignals::Requested() { return notedSignal != 0; }

@@ -24,8 +24,9 @@ public:
     // Takes over the three signals from whatever handled them (the default: ending the
     // process). Installing again changes nothing.
     static void Install();
-    // Gives the three signals back to the system's defaults and forgets any noted signal.
-    static void Uninstall();
+    // Gives the three signals back to the system's defaults and forgets any noted signal;
+    // with raiseNoted, a signal noted meanwhile is raised again and has its default effect.
+    static void Uninstall(bool raiseNoted = false);
 
     static bool Requested();
     // The number of the first signal noted, 0 while none was.
