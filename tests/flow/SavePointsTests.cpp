@@ -59,6 +59,7 @@ TEST_F(SavePointsTest, AWinAndTwoLossesLeaveASaveOfTheWin) {
     Click(ClickType::RestartLevel);
     Lose();
 
+    ASSERT_TRUE(HasSave()) << "no pause was sent; the level ends themselves save";
     EXPECT_EQ(Saved().levelsDb->currentLevel, 1);
 }
 
