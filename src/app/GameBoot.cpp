@@ -6,21 +6,28 @@
 
 #include <fmt/format.h>
 
+#include "data/db/ProjectData.h"
 #include "flow/FirstScene.h"
 #include "flow/GameReadiness.h"
 #include "flow/GameScenes.h"
 #include "flow/GameTemplates.h"
 #include "framework/pool/ObjectPooler.h"
-
 #include "platform/core/Engine.h"
 #include "platform/network/PingOutcome.h"
 #include "platform/network/PingStandIn.h"
+#include "platform/notifications/LocalNotificationsStandIn.h"
 #include "platform/system/Log.h"
 #include "platform/system/Settings.h"
+#include "platform/system/Storage.h"
 
 namespace Ferrox {
 
 bool GameBoot::Start(Veltra::Engine& engine) {
+    // A run killed in the middle of a save leaves its temporary file; nothing else would
+    // ever remove it.
+    Veltra::Storage::RemoveLeftOverTemporaryFiles(
+        engine.GetApplication().DataPath(),
+        {ProjectData::FileName, Veltra::Engine::SettingsFileName, Veltra::LocalNotificationsStandIn::FileName});
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
     GameScenes::RegisterAll(engine.GetScenes());

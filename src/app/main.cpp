@@ -19,6 +19,7 @@
 #include "platform/system/Resources.h"
 #include "platform/system/Settings.h"
 #include "platform/system/Storage.h"
+#include "platform/system/TerminationSignals.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ int RunInfo(const Ferrox::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the first line on, so that a signal while the command line is read is kept too.
+    Veltra::TerminationSignals::Install();
     Veltra::ConsoleLogSink console(Veltra::LogType::Warning);
     const Veltra::ApplicationInfo about;
 
@@ -79,6 +82,10 @@ int main(int argc, char** argv) {
     }
 
     if (!options.assetsDir.empty()) Veltra::Resources::SetFolder(options.assetsDir);
+    // The commands with a frame loop end on a terminate signal as on the window's close,
+    // saving first; the others have nothing to save and end at once, as the system does.
+    if (!autoplay.Parsed() && !play.Parsed() && !view.Parsed()) Veltra::TerminationSignals::Uninstall(true);
+
     if (info->parsed()) return RunInfo(options);
     if (autoplay.Parsed()) return autoplay.Run(options);
     if (events.Parsed()) return events.Run(options);

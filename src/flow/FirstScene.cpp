@@ -7,6 +7,7 @@
 #include "core/GameEventSystem.h"
 #include "data/db/LocalDb.h"
 #include "flow/FirstSceneConfig.h"
+#include "flow/SavePoints.h"
 #include "flow/GameStart.h"
 #include "flow/LevelsController.h"
 #include "framework/debug/DM.h"
@@ -95,6 +96,7 @@ void FirstScene::Build(Veltra::Scene& scene, const FirstSceneConfig& config) {
     Veltra::SceneObject& root = scene.CreateObject(RootName);
     Child(scene, "GameEventSystem", root).AddComponent<GameEventSystem>();
     Child(scene, "LocalDb", root).AddComponent<LocalDb>();
+    Child(scene, "SavePoints", root).AddComponent<SavePoints>();
     Child(scene, "LevelsController", root).AddComponent<LevelsController>().levelScenesNames = config.levelScenesNames;
     Child(scene, "UpgradesController", root).AddComponent<UpgradesController>().upgradesConfig =
         Mecha::UpgradesConfig::Load();

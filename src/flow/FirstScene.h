@@ -5,6 +5,7 @@
 //     Game
 //       GameEventSystem   the event bus (first, so it is registered before anyone asks)
 //       LocalDb           the game database
+//       SavePoints        saves after each purchase and reward
 //       LevelsController  the level flow, with the configuration's scene list
 //       UpgradesController  the upgrades, with their configuration file
 //       Overlay           a screen-space canvas with the OverlayController, above the

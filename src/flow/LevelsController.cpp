@@ -8,6 +8,7 @@
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 #include "flow/Level.h"
+#include "flow/SavePoints.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoadOperation.h"
 #include "platform/system/Log.h"
@@ -229,6 +230,9 @@ void LevelsController::HandleLevelEndCallback(LevelResult levelResult) {
     } else {
         ChangeGameState(GameState::LoseResult);
     }
+    // After the flow has moved on (a win's next level counted), so a relaunch goes on from
+    // the result the player has just seen, not from the level before it.
+    SavePoints::SaveNow();
 }
 
 void LevelsController::ChangeGameState(GameState state) {
