@@ -7,20 +7,21 @@ JOBS   ?= $(shell nproc)
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-# The game in a window, for a player, from the main menu; it saves on pause and on close and
-# goes on from there next time. Without a display (or when the window does not open: exit
-# code 3) the bot plays three levels headless instead, and says so.
+# The game in a window, for a player, from the main menu; it saves at each level end, after
+# each purchase and reward, on pause and on close, and goes on from there next time. Without
+# a display (or when the window does not open: exit code 3) the bot plays three levels
+# headless instead, in a data folder of its own (scripts/play-demo), and says so.
 play: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target ferrox
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		build/release/ferrox play; status=$$?; \
 		[ $$status -eq 3 ] || exit $$status; \
-		echo "make play: no window could be opened; the bot plays three levels without one instead."; \
+		why="no window could be opened"; \
 	else \
-		echo "make play: no display (DISPLAY and WAYLAND_DISPLAY are unset); the bot plays three levels without a window instead."; \
+		why="no display (DISPLAY and WAYLAND_DISPLAY are unset)"; \
 	fi; \
-	build/release/ferrox autoplay --levels 3
+	scripts/play-demo build/release/ferrox "$$why"
 
 # Benchmarks always run on the optimised build.
 bench: setup

@@ -23,7 +23,7 @@ public:
     AdController* controller = nullptr;
 
     void Start() override {
-        static_cast<LumarineWrapper*>(advertisement->AdsWrapper())->Init();
+        if (advertisement) static_cast<LumarineWrapper*>(advertisement->AdsWrapper())->Init();
         controller->Setup();
         if (rewarded) {
             controller->TryShowRewarded(
@@ -36,16 +36,19 @@ public:
 
 void BuildAdsView(Veltra::Scene& scene, bool rewarded) {
     UiGallery::Build(scene);
-    std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load();
-    Veltra::SceneObject& ads = scene.CreateObject("Advertisement");
-    ads.SetActive(false);
-    auto& advertisement = ads.AddComponent<Advertisement>();
-    if (settings) advertisement.settings = *settings;
-    advertisement.settings.onStartInitBanner = true;
-    ads.SetActive(true);
+    // As in the game: a broken ad file leaves no ad layer, and the request fails at once.
+    Advertisement* advertisement = nullptr;
+    if (std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load()) {
+        Veltra::SceneObject& ads = scene.CreateObject("Advertisement");
+        ads.SetActive(false);
+        advertisement = &ads.AddComponent<Advertisement>();
+        advertisement->settings = *settings;
+        advertisement->settings.onStartInitBanner = true;
+        ads.SetActive(true);
+    }
     auto& demo = scene.CreateObject("AdDemo").AddComponent<AdDemo>();
     demo.rewarded = rewarded;
-    demo.advertisement = &advertisement;
+    demo.advertisement = advertisement;
     demo.controller = &scene.CreateObject("AdController").AddComponent<AdController>();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the command line says for every command: where the game keeps its files
-// and which seed makes the run repeatable.
+// What the command line says for every command: where the game keeps its files, where
+// it reads its content from, and which seed makes the run repeatable.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +12,7 @@ namespace Ferrox {
 
 struct AppOptions {
     std::filesystem::path dataDir;      // empty: the platform's data folder
+    std::filesystem::path assetsDir;    // empty: $FERROX_ASSETS_DIR, else the build's assets/
     std::optional<std::uint64_t> seed;  // empty: a new seed every run
     bool mobile = false;                // report a phone platform (--mobile)
     bool debugMenu = false;             // switch the debug menu on (--debug-menu)

@@ -15,10 +15,14 @@
 #include "core/GameEventSystem.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
+#include "data/db/LocalDb.h"
 #include "data/db/PlayerDb.h"
+#include "data/db/ProjectData.h"
 #include "data/db/UpgradeDb.h"
+#include "data/saveload/SLComponent.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
+#include "platform/system/TerminationSignals.h"
 
 namespace Ferrox {
 
@@ -83,22 +87,28 @@ std::string UpgradeLevelsJson(const UpgradeDb* upgrades) {
     return json + "}";
 }
 
-// What the player has at the end: the level reached, the money, the mecha and its upgrades.
-void PrintSummary(const void* caller, std::size_t levels, const Totals& totals) {
-    using General::Mediator::MC;
-    const auto* owner = static_cast<const AutoplayCommand*>(caller);
-    std::shared_ptr<LevelsDb> levelsDb;
-    std::shared_ptr<PlayerDb> playerDb;
-    std::shared_ptr<UpgradeDb> upgradeDb;
-    MC::Instance().GetSingleComponent(owner, levelsDb, false);
-    MC::Instance().GetSingleComponent(owner, playerDb, false);
-    MC::Instance().GetSingleComponent(owner, upgradeDb, false);
+// What the player has at the end as the save file holds it (read back, not the records in
+// memory): the level reached, the money, the mecha and its upgrades. After a failed save
+// that is less than the run played, and the summary must not promise more than is kept.
+void PrintSummary(std::size_t levels, const Totals& totals) {
+    ProjectData saved;
+    if (!General::SLComponent::Instance().TryLoad(saved)) saved = ProjectData::Defaults();
     fmt::print(
         "{{\"summary\":true,\"levels\":{},\"wins\":{},\"losses\":{},\"earned\":{},\"simSeconds\":{:.2f},"
         "\"currentLevel\":{},\"money\":{},\"mecha\":\"{}\",\"upgrades\":{}}}\n",
-        levels, totals.wins, totals.losses, totals.money, totals.simulatedSeconds,
-        levelsDb ? levelsDb->currentLevel : 0, playerDb ? playerDb->moneyAmount.Value() : 0,
-        Weapons::NameOf(playerDb ? playerDb->currentMechaType : MechaType::Small), UpgradeLevelsJson(upgradeDb.get()));
+        levels, totals.wins, totals.losses, totals.money, totals.simulatedSeconds, saved.levelsDb->currentLevel,
+        saved.playerDb->moneyAmount.Value(), Weapons::NameOf(saved.playerDb->currentMechaType),
+        UpgradeLevelsJson(saved.upgradeDb.get()));
+}
+
+// Saves as the game saves when it is sent to the background (and back, when the run goes
+// on). False when the save failed; the database has said why.
+bool SaveAsOnPause(const AutoplayCommand* caller, Veltra::Engine& engine, bool resume) {
+    engine.SendApplicationPause(true);
+    if (resume) engine.SendApplicationPause(false);
+    LocalDb* db = nullptr;
+    General::Mediator::MC::Instance().GetSingleComponent(caller, db, false);
+    return db == nullptr || !db->LastSaveFailed();
 }
 
 }  // namespace
@@ -140,7 +150,8 @@ int AutoplayCommand::Run(const AppOptions& options) const {
     double stuckSeconds = 0.0;
     std::int64_t frames = 0;
     std::size_t printed = 0;
-    while (printed < static_cast<std::size_t>(levels_)) {
+    bool saved = true;
+    while (printed < static_cast<std::size_t>(levels_) && !Veltra::TerminationSignals::Requested()) {
         const Clock::time_point frameStart = Clock::now();
         engine.GetScenes().WaitForReads();
         bot.BeforeFrame(engine);
@@ -150,6 +161,9 @@ int AutoplayCommand::Run(const AppOptions& options) const {
         if (firstMenuMs < 0.0 && bot.ReachedMainMenu()) firstMenuMs = MillisecondsSince(start);
         for (; printed < bot.Finished().size() && printed < static_cast<std::size_t>(levels_); ++printed) {
             const AutoplayLevelRecord& record = bot.Finished()[printed];
+            // Saved before the line goes out: a printed level is one the save holds, also
+            // when the process is killed right after the line.
+            saved = SaveAsOnPause(this, engine, true);
             PrintLevel(record);
             const double wallMs = MillisecondsSince(levelStart);
             levelWallMs.push_back(wallMs);
@@ -162,9 +176,6 @@ int AutoplayCommand::Run(const AppOptions& options) const {
             (record.result == "win" ? totals.wins : totals.losses) += 1;
             totals.money += record.moneyEarned;
             totals.simulatedSeconds += record.simulatedSeconds;
-            // Saved as the game saves: when it is sent to the background.
-            engine.SendApplicationPause(true);
-            engine.SendApplicationPause(false);
             levelStart = Clock::now();
             stuckSeconds = 0.0;
         }
@@ -175,9 +186,12 @@ int AutoplayCommand::Run(const AppOptions& options) const {
         }
         if (realTime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(FrameSeconds));
     }
-    engine.SendApplicationPause(true);
+    saved = SaveAsOnPause(this, engine, false);
+    if (const int signal = Veltra::TerminationSignals::Signal(); signal != 0)
+        fmt::print(stderr, "ferrox autoplay: {} after {} {}; the game is saved as the window's close saves it.\n",
+                   Veltra::TerminationSignals::NameOf(signal), printed, printed == 1 ? "level" : "levels");
 
-    PrintSummary(this, printed, totals);
+    PrintSummary(printed, totals);
     if (report_) {
         const double wallMs = MillisecondsSince(start);
         const double simulated = static_cast<double>(frames) * FrameSeconds;
@@ -185,6 +199,11 @@ int AutoplayCommand::Run(const AppOptions& options) const {
                    "report: {:.1f} simulated seconds per second overall ({} frames, {:.1f} s in {:.0f} ms); first "
                    "main menu after {:.1f} ms; peak memory {:.1f} MB\n",
                    simulated / (wallMs / 1000.0), frames, simulated, wallMs, firstMenuMs, PeakMemoryMegabytes());
+    }
+    if (!saved) {
+        fmt::print(stderr, "ferrox autoplay: the last save failed (see the lines above); the summary shows what "
+                           "the save file holds, not what was played.\n");
+        return ExitCode::Unusable;
     }
     return ExitCode::Done;
 }

@@ -7,12 +7,14 @@
 // Boots the real first scene from the data folder's save (a fresh folder: a new player)
 // and lets the bot play N levels, a level being done when it is won or lost AutoplayBot::
 // MaxTries times. After each level the game is sent to the background and back, so it
-// saves as on a phone, and once more at the end.
+// saves as on a phone, before the level's line is printed (a printed level is a saved one),
+// and once more at the end. SIGTERM, SIGINT and SIGHUP end the run as the window's close
+// ends a game: it saves, prints the summary and exits 0.
 //
 // stdout: one JSON line per level (money: what the level earned, with any reward; bought:
 // what the bot bought in the main menu before it; rewards: what its ads granted), then a
-// summary line (earned: the levels' money together; money, mecha and upgrades: what the
-// player has at the end, as the save holds it):
+// summary line (earned: the levels' money together; currentLevel, money, mecha and
+// upgrades: what the save file holds at the end, read back from it):
 //   {"level":0,"scene":"Heart","result":"win","tries":1,"shots":84,"destruction":0.9123,
 //    "money":40,"simSeconds":12.35,"bought":[],"rewards":["RewardMultiplierX3"]}
 //   {"summary":true,"levels":3,"wins":3,"losses":0,"earned":310,"simSeconds":40.12,
@@ -26,8 +28,9 @@
 // --speed real runs at the pace of a real player (60 frames a second) instead of as fast
 // as the machine allows.
 //
-// Exit codes: 0 done; 1 the game could not start (a broken first scene or level file), or
-// the bot got stuck (no level finished in the time a level could take); 2 wrong arguments.
+// Exit codes: 0 done; 1 the game could not start (a broken first scene or level file), the
+// bot got stuck (no level finished in the time a level could take), or the last save failed
+// (a full disk, a data folder that cannot be made); 2 wrong arguments.
 
 #include <cstdint>
 #include <string>

@@ -5,19 +5,31 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "data/db/ProjectData.h"
 #include "destruction/LevelList.h"
 #include "flow/FirstScene.h"
+#include "flow/GameReadiness.h"
 #include "flow/GameScenes.h"
 #include "flow/GameTemplates.h"
+#include "framework/pool/ObjectPooler.h"
 #include "platform/core/Engine.h"
 #include "platform/network/PingOutcome.h"
 #include "platform/network/PingStandIn.h"
+#include "platform/notifications/LocalNotificationsStandIn.h"
 #include "platform/system/Log.h"
 #include "platform/system/Settings.h"
+#include "platform/system/Storage.h"
 
 namespace Ferrox {
 
 bool GameBoot::Start(Veltra::Engine& engine) {
+    // A run killed in the middle of a save leaves its temporary file; nothing else would
+    // ever remove it.
+    Veltra::Storage::RemoveLeftOverTemporaryFiles(
+        engine.GetApplication().DataPath(),
+        {ProjectData::FileName, Veltra::Engine::SettingsFileName, Veltra::LocalNotificationsStandIn::FileName});
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
     std::string error;
@@ -27,7 +39,13 @@ bool GameBoot::Start(Veltra::Engine& engine) {
         return false;
     }
     GameScenes::RegisterAll(engine.GetScenes(), *levels);
-    return engine.GetScenes().LoadScene(FirstScene::SceneName) != nullptr;
+    if (engine.GetScenes().LoadScene(FirstScene::SceneName) == nullptr) return false;
+    const ObjectPool::ObjectPooler* pooler = engine.GetWorld().FindObjectOfType<ObjectPool::ObjectPooler>();
+    const std::string problem = GameReadiness::Problem(
+        engine.GetTemplates(), pooler ? pooler->pooledObjectsInfo : ObjectPool::PooledObjectsInfo{});
+    if (problem.empty()) return true;
+    Veltra::Log::Error(fmt::format("Game: {}; no level can be played.", problem));
+    return false;
 }
 
 void GameBoot::AssumeOnline(Veltra::Engine& engine) {

@@ -13,7 +13,8 @@ class GameBoot {
 public:
     GameBoot() = delete;
 
-    // False, with the reason in the log, when the first scene cannot be loaded.
+    // False, with the reason in the log, when the first scene cannot be loaded or the game
+    // it boots could not be played (see flow/GameReadiness.h).
     static bool Start(Veltra::Engine& engine);
     // For the desktop's runs, the bot's and a player's: the connection counts as there (the
     // ping always answers) unless the settings force an outcome, so a run plays the same on a

@@ -57,6 +57,7 @@ int PlayCommand::Run(const AppOptions& options) const {
     }
     Veltra::WindowedRunOptions run;
     run.window.title = "Ferrox";
+    run.window.command = "ferrox play";
     run.window.width = width_;
     run.window.height = height_;
     run.frames = frames_ == 0 && !screenshot_.empty() ? DefaultScreenshotFrames : frames_;

@@ -87,7 +87,8 @@ int SaveCommand::RunShow(const AppOptions& options) const {
     General::SaveLoad::SLPath::SetDataPath(options.ResolvedDataDir());
     const std::filesystem::path file = SaveFilePath(options);
     const bool exists = Veltra::Storage::Exists(file);
-    General::SaveLoad::SaveLoadSystem service;
+    // Looking at a damaged save must not move it: that is the game's to do when it starts.
+    General::SaveLoad::SaveLoadSystem service(nullptr, General::SaveLoad::DamagedFiles::LeaveInPlace);
     ProjectData data;
     if (!service.TryLoad(data)) {
         data = ProjectData::Defaults();

@@ -1,11 +1,13 @@
 #include "app/UiGallery.h"
 
+#include <filesystem>
 #include <string>
 
 #include "core/extensions/Int32Extensions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/system/Resources.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -31,7 +33,7 @@ using Veltra::SceneObject;
 using Veltra::Sprite;
 using Veltra::Text;
 
-std::string AssetPath(const char* name) { return std::string(FERROX_ASSETS_DIR) + "/ui/" + name; }
+std::filesystem::path AssetPath(const char* name) { return Veltra::Resources::Folder() / "ui" / name; }
 
 // Money that grows every frame, so that the money displays bound to it count up; and a
 // clip that the clip display shows.

@@ -16,8 +16,10 @@
 #include "platform/core/Engine.h"
 #include "platform/system/ApplicationInfo.h"
 #include "platform/system/ConsoleLogSink.h"
+#include "platform/system/Resources.h"
 #include "platform/system/Settings.h"
 #include "platform/system/Storage.h"
+#include "platform/system/TerminationSignals.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ int RunInfo(const Ferrox::AppOptions& options) {
     fmt::print("Engine:      {}\n", info.EngineVersion());
     fmt::print("Platform:    {} ({})\n", info.Platform(), info.IsMobilePlatform() ? "mobile" : "desktop");
     fmt::print("Data folder: {}\n", info.DataPath().string());
+    fmt::print("Assets:      {}\n", Veltra::Resources::Folder().string());
     if (options.seed)
         fmt::print("Seed:        {} (from --seed)\n", *options.seed);
     else
@@ -42,6 +45,8 @@ int RunInfo(const Ferrox::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the first line on, so that a signal while the command line is read is kept too.
+    Veltra::TerminationSignals::Install();
     Veltra::ConsoleLogSink console(Veltra::LogType::Warning);
     const Veltra::ApplicationInfo about;
 
@@ -51,6 +56,11 @@ int main(int argc, char** argv) {
     Ferrox::AppOptions options;
     app.add_option("--data-dir", options.dataDir, "Folder for the save file, settings and logs")
         ->envname("FERROX_DATA_DIR");
+    // The environment variable is read here too, so that a folder that is not there is
+    // refused the same way whichever of the two names it.
+    app.add_option("--assets-dir", options.assetsDir, "Folder of the game's content (levels, pictures, settings)")
+        ->envname(Veltra::Resources::FolderVariable)
+        ->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed, "Seed of the random numbers, to repeat a run exactly");
 
     CLI::App* info = app.add_subcommand("info", "Print the version, the platform and the data folder");
@@ -70,6 +80,11 @@ int main(int argc, char** argv) {
         // --help and --version end here too, successfully; anything else is a wrong argument.
         return app.exit(error) == 0 ? Ferrox::ExitCode::Done : Ferrox::ExitCode::WrongArguments;
     }
+
+    if (!options.assetsDir.empty()) Veltra::Resources::SetFolder(options.assetsDir);
+    // The commands with a frame loop end on a terminate signal as on the window's close,
+    // saving first; the others have nothing to save and end at once, as the system does.
+    if (!autoplay.Parsed() && !play.Parsed() && !view.Parsed()) Veltra::TerminationSignals::Uninstall(true);
 
     if (info->parsed()) return RunInfo(options);
     if (autoplay.Parsed()) return autoplay.Run(options);

@@ -12,6 +12,28 @@
 
 namespace Ferrox::Weapons {
 
+namespace {
+
+// A random share is drawn between its two ends; the wrong way round it has no range.
+std::string ShareRangeProblem(const char* what, float lowest, float highest) {
+    if (lowest <= highest) return {};
+    return fmt::format("minRandom{0}Percent {1} is above maxRandom{0}Percent {2}", what, lowest, highest);
+}
+
+std::string RangeProblem(const BulletConfig& config) {
+    // A shot that dies before it is fired never reaches the wall.
+    if (!(config.lifeTime > 0.0f) || !std::isfinite(config.lifeTime))
+        return fmt::format("lifeTime must be a finite number of seconds above 0, not {}", config.lifeTime);
+    for (std::string problem :
+         {ShareRangeProblem("CutRadius", config.minRandomCutRadiusPercent, config.maxRandomCutRadiusPercent),
+          ShareRangeProblem("DamageRadius", config.minRandomDamageRadiusPercent, config.maxRandomDamageRadiusPercent),
+          ShareRangeProblem("Damage", config.minRandomDamagePercent, config.maxRandomDamagePercent)})
+        if (!problem.empty()) return problem;
+    return {};
+}
+
+}  // namespace
+
 std::optional<BulletConfig> BulletConfig::FromText(std::string_view text, std::string_view origin) {
     const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
@@ -29,6 +51,10 @@ std::optional<BulletConfig> BulletConfig::FromText(std::string_view text, std::s
         Veltra::Log::Error(fmt::format(
             "BulletConfig \"{}\": speed must be a finite number above 0, not {}; the kind is not loaded.", origin,
             config.speed));
+        return std::nullopt;
+    }
+    if (std::string problem = RangeProblem(config); !problem.empty()) {
+        Veltra::Log::Error(fmt::format("BulletConfig \"{}\": {}; the kind is not loaded.", origin, problem));
         return std::nullopt;
     }
     return config;

@@ -13,6 +13,9 @@ namespace Ferrox::Weapons {
 
 namespace {
 
+// The file names are resource paths below it, extension included.
+const std::string UiFolder = "ui/";
+
 std::optional<WeaponState> WeaponStateFromName(std::string_view name) {
     if (name == "Available") return WeaponState::Available;
     if (name == "NotAvailable") return WeaponState::NotAvailable;
@@ -36,13 +39,21 @@ bool ReadTable(const nlohmann::ordered_json& json, const char* name, Parse parse
             why = fmt::format("\"{}\" in \"{}\" is no known name with a file name", keyName, name);
             return false;
         }
+        if (!Veltra::Resources::IsResourcePath(UiFolder + file.template get<std::string>())) {
+            why = fmt::format("{}/{}: \"{}\" is not a file name inside the assets' ui folder", name, keyName,
+                              file.template get<std::string>());
+            return false;
+        }
         out[*key] = file.template get<std::string>();
     }
     return true;
 }
 
+// A map built in code has not been through FromText's check; the guard refuses its strays too.
 Veltra::Sprite LoadOne(const std::string& file) {
-    return Veltra::Engine::Current().GetInterface().LoadSprite(Veltra::Resources::Folder() / "ui" / file);
+    const std::filesystem::path path = Veltra::Resources::PathOf(UiFolder + file, "");
+    if (path.empty()) return {};
+    return Veltra::Engine::Current().GetInterface().LoadSprite(path);
 }
 
 }  // namespace

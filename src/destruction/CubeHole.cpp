@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/extensions/Int32Extensions.h"
 #include "core/mediator/MC.h"
 #include "destruction/Cube.h"
 #include "destruction/IncomeView.h"
@@ -117,8 +118,9 @@ void CubeHole::HideSurplusMoney() {
 
 void CubeHole::Pay() {
     if (!moneyValueData_ || !playerDb_) return;
-    moneyValueData_->SetValue(moneyValueData_->Value() + currentCubeCost_);
-    playerDb_->currentLevelEarnings += currentCubeCost_;
+    using General::Extensions::Int32Extensions;
+    moneyValueData_->SetValue(Int32Extensions::SaturatingAdd(moneyValueData_->Value(), currentCubeCost_));
+    playerDb_->currentLevelEarnings = Int32Extensions::SaturatingAdd(playerDb_->currentLevelEarnings, currentCubeCost_);
 }
 
 }  // namespace Ferrox

@@ -1,5 +1,7 @@
 #include "destruction/LevelFile.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -35,12 +37,20 @@ std::string HoleProblem(std::size_t index, const LevelHole& hole) {
     return {};
 }
 
+std::string PointProblem(const char* name, const LevelVector& point) {
+    for (const float coordinate : {point.x, point.y, point.z})
+        if (!(std::fabs(coordinate) <= LevelFile::MaxDistance))
+            return fmt::format("{} must lie within {} units of the wall's centre, not at ({}, {}, {})", name,
+                               LevelFile::MaxDistance, point.x, point.y, point.z);
+    return {};
+}
+
 std::string CameraTargetProblem(std::size_t index, const LevelCameraTarget& target) {
     if (!(target.weight >= 0.0f))
         return fmt::format("cameraTargets[{}].weight must be 0 or more, not {}", index, target.weight);
     if (!(target.radius >= 0.0f))
         return fmt::format("cameraTargets[{}].radius must be 0 or more, not {}", index, target.radius);
-    return {};
+    return PointProblem(fmt::format("cameraTargets[{}].position", index).c_str(), target.position);
 }
 
 }  // namespace
@@ -84,7 +94,8 @@ std::string LevelFile::Problem() const {
             "cubeConfig.activeLayer and cubeConfig.fallLayer are both {}; a knocked-out cube must leave the layer "
             "that projectiles see",
             cubeConfig.ActiveLayerIndex());
-    if (defaultCubeHealth <= 0) return fmt::format("defaultCubeHealth must be above 0, not {}", defaultCubeHealth);
+    if (defaultCubeHealth <= 0 || defaultCubeHealth > MaxCubeHealth)
+        return fmt::format("defaultCubeHealth must be from 1 to {}, not {}", MaxCubeHealth, defaultCubeHealth);
     if (targetDestructionPercent < 0 || targetDestructionPercent > 100)
         return fmt::format("targetDestructionPercent must be from 0 to 100, not {}", targetDestructionPercent);
     return StageProblem();
@@ -96,8 +107,18 @@ std::string LevelFile::StageProblem() const {
     if (cubeCost < 0) return fmt::format("cubeCost must be 0 or more, not {}", cubeCost);
     for (std::size_t i = 0; i < holes.size(); ++i)
         if (std::string problem = HoleProblem(i, holes[i]); !problem.empty()) return problem;
-    for (std::size_t i = 0; i < cameraTargets.size(); ++i)
+    float weights = 0.0f;
+    for (std::size_t i = 0; i < cameraTargets.size(); ++i) {
         if (std::string problem = CameraTargetProblem(i, cameraTargets[i]); !problem.empty()) return problem;
+        weights += cameraTargets[i].weight;
+    }
+    // The camera frames the targets' weighted middle; with no weight at all it has none.
+    if (!cameraTargets.empty() && !(weights > 0.0f))
+        return "cameraTargets: at least one target must have a weight above 0, or the camera has nothing to frame";
+    if (spawnPoint)
+        if (std::string problem = PointProblem("spawnPoint", *spawnPoint); !problem.empty()) return problem;
+    if (crosshair)
+        if (std::string problem = PointProblem("crosshair", *crosshair); !problem.empty()) return problem;
     if (!LevelWallSettings::ParseColor(floor.color))
         return fmt::format("floor.color: \"{}\" is not a colour; write it as RRGGBB, e.g. \"8C8780\"", floor.color);
     if (!(floor.margin >= 0.0f)) return fmt::format("floor.margin must be 0 or more, not {}", floor.margin);

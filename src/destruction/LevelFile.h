@@ -26,6 +26,14 @@
 namespace Ferrox {
 
 struct LevelFile {
+    // Shipped cubes have 10 to 16 health and the strongest shipped shot does about 54
+    // damage: past this a cube would take more shots than any clip holds, and the level
+    // could never be won.
+    static constexpr int MaxCubeHealth = 1000;
+    // A point farther than this from the wall's centre is out of the camera's reach, so a
+    // mecha or crosshair put there would never be seen or brought back.
+    static constexpr float MaxDistance = 1000.0f;
+
     std::string name;
     LevelWallSettings wall;
     CubeConfig cubeConfig;

@@ -9,6 +9,25 @@
 
 namespace Ferrox {
 
+namespace {
+
+// Why a wall that would build cannot be played, or empty.
+std::string PlayProblem(const Veltra::Texture2D& image, const VoxelRules& rules, const LevelWallSettings& wall) {
+    if (image.Width() > LevelWallData::MaxSide || image.Height() > LevelWallData::MaxSide)
+        return fmt::format("the picture is {} x {}; a level's wall may be at most {} cubes on each side", image.Width(),
+                           image.Height(), LevelWallData::MaxSide);
+    const std::size_t cubes = rules.CountCubes(image);
+    if (cubes == 0) return "no pixel of the picture makes a cube, so there is nothing to hit";
+    if (cubes > LevelWallData::MaxPlayableCubes)
+        return fmt::format("it would make {} cubes, more than the {} a level's wall may have", cubes,
+                           LevelWallData::MaxPlayableCubes);
+    // One merged mesh has no cubes for a shot to knock out.
+    if (wall.singleObject) return "wall.singleObject merges the wall into one mesh that shots cannot break";
+    return {};
+}
+
+}  // namespace
+
 std::optional<LevelWallData> LevelWallData::Decode(std::string_view text, std::string& error) {
     std::optional<LevelFile> file = LevelFile::FromText(text, error);
     if (!file) return std::nullopt;
@@ -31,8 +50,8 @@ std::optional<LevelWallData> LevelWallData::Decode(std::string_view text, std::s
     const LevelWallSettings& wall = file->wall;
     const VoxelRules rules{wall.excludeWhite, wall.excludeBlack, wall.excludeAlpha, wall.alphaThreshold,
                            &data.excludeColors};
-    if (std::optional<std::string> refusal = rules.RefuseTooLarge(*image)) {
-        error = fmt::format("wall.image \"{}\" cannot be used: {}", wall.image, *refusal);
+    if (std::string refusal = PlayProblem(*image, rules, wall); !refusal.empty()) {
+        error = fmt::format("wall.image \"{}\" cannot be played: {}", wall.image, refusal);
         return std::nullopt;
     }
     // The picture is centred on x = 0: its left edge is half its width left of it.

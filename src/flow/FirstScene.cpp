@@ -7,6 +7,7 @@
 #include "core/GameEventSystem.h"
 #include "data/db/LocalDb.h"
 #include "flow/FirstSceneConfig.h"
+#include "flow/SavePoints.h"
 #include "flow/GameStart.h"
 #include "flow/LevelsController.h"
 #include "framework/debug/DM.h"
@@ -52,12 +53,15 @@ ObjectPool::PooledObjectsInfo PoolList() {
 // the soonest).
 void AddServices(Veltra::Scene& scene, Veltra::SceneObject& root) {
     Child(scene, "Analytics", root).AddComponent<Analytics>();
-    Veltra::SceneObject& ads = Child(scene, "Advertisement", root);
-    ads.SetActive(false);
-    auto& advertisement = ads.AddComponent<Advertisement>();
-    if (std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load())
-        advertisement.settings = *settings;
-    ads.SetActive(true);
+    // Without usable settings there is no ad layer at all, as the error says: AdController
+    // then fails each request at once (no reward, no interstitial) rather than an SDK
+    // starting on an empty key.
+    if (std::optional<AdvertisementSettings> settings = AdvertisementSettings::Load()) {
+        Veltra::SceneObject& ads = Child(scene, "Advertisement", root);
+        ads.SetActive(false);
+        ads.AddComponent<Advertisement>().settings = *settings;
+        ads.SetActive(true);
+    }
     Child(scene, "AdController", root).AddComponent<AdController>();
     Child(scene, "AnalyticsController", root).AddComponent<AnalyticsController>();
 
@@ -92,6 +96,7 @@ void FirstScene::Build(Veltra::Scene& scene, const FirstSceneConfig& config) {
     Veltra::SceneObject& root = scene.CreateObject(RootName);
     Child(scene, "GameEventSystem", root).AddComponent<GameEventSystem>();
     Child(scene, "LocalDb", root).AddComponent<LocalDb>();
+    Child(scene, "SavePoints", root).AddComponent<SavePoints>();
     Child(scene, "LevelsController", root).AddComponent<LevelsController>().levelScenesNames = config.levelScenesNames;
     Child(scene, "UpgradesController", root).AddComponent<UpgradesController>().upgradesConfig =
         Mecha::UpgradesConfig::Load();

@@ -5,6 +5,7 @@
 //     Game
 //       GameEventSystem   the event bus (first, so it is registered before anyone asks)
 //       LocalDb           the game database
+//       SavePoints        saves after each purchase and reward
 //       LevelsController  the level flow, with the configuration's scene list
 //       UpgradesController  the upgrades, with their configuration file
 //       Overlay           a screen-space canvas with the OverlayController, above the
@@ -12,8 +13,8 @@
 //       ScreensController the screen of each game state, with its configuration files
 //       ObjectPooler      the pool, from the pool list resource
 //       Analytics, Advertisement, AdController, AnalyticsController
-//                         the analytics start-up and wrapper, the ad layer and its
-//                         controller, the analytics controller
+//                         the analytics start-up and wrapper, the ad layer (only with a
+//                         usable ad file) and its controller, the analytics controller
 //       NoInternetOverlay, InternetConnectionChecker, InternetConnectionController
 //                         the connection check, its blocking overlay and the game's side
 //       MobileNotifications, RemoteConfig

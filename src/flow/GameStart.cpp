@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/extensions/Int32Extensions.h"
 #include "core/mediator/MC.h"
 #include "data/db/LocalDb.h"
 #include "data/db/PlayerDb.h"
@@ -53,7 +54,8 @@ void GameStart::RegisterMoneyButtons() {
             [this, coins] {
                 PlayerDb* player = nullptr;
                 if (MC::Instance().GetSingleComponent(this, player) && player) {
-                    player->moneyAmount.SetValue(player->moneyAmount.Value() + coins);
+                    player->moneyAmount.SetValue(
+                        General::Extensions::Int32Extensions::SaturatingAdd(player->moneyAmount.Value(), coins));
                 }
             },
             "Add", Veltra::Color{0.2f, 0.55f, 0.25f, 1.0f}, "Boot");

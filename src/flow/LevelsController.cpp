@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/SignalSubscription.h"
 #include "core/mediator/MC.h"
 #include "data/db/LevelsDb.h"
 #include "flow/Level.h"
+#include "flow/SavePoints.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoadOperation.h"
 #include "platform/system/Log.h"
@@ -41,7 +44,39 @@ void LevelsController::Setup(std::shared_ptr<LevelsDb> levelsDb) {
         Veltra::Log::Error("LevelsController: the list of level scenes is empty, so there is no level to load.");
         return;
     }
-    scenes.LoadScene(GetNextLevel());
+    LoadPlayableLevel();
+}
+
+void LevelsController::LoadPlayableLevel() {
+    Veltra::SceneManager& scenes = Veltra::Engine::Current().GetScenes();
+    while (true) {
+        const std::string scene = GetNextLevel();
+        if (scenes.LoadScene(scene) || !SkipLevel(scene)) return;
+    }
+}
+
+bool LevelsController::SkipLevel(const std::string& refusedScene) {
+    if (++refusedInARow_ >= levelScenesNames.size()) {
+        Veltra::Log::Error(fmt::format(
+            "LevelsController: the last {} level scenes could not be loaded, \"{}\" among them; there is no level "
+            "to play.",
+            refusedInARow_, refusedScene));
+        return false;
+    }
+    Veltra::Log::Error(fmt::format("LevelsController: level {} (scene \"{}\") could not be loaded; it is skipped.",
+                                   levelsDb_->currentLevel + 1, refusedScene));
+    levelsDb_->currentLevelPrefabIndex = LevelsDb::NoPrefabIndex;
+    ++levelsDb_->currentLevel;
+    return true;
+}
+
+// The preloaded scene was refused: the level after it loads in the background and comes
+// in as soon as it is read, as the refused one would have.
+void LevelsController::LoadTheLevelAfter(const std::string& refusedScene) {
+    switchingLevel_ = false;
+    if (!SkipLevel(refusedScene)) return;
+    CreateNewLevelSceneAsync();
+    CheckLevelActuality();
 }
 
 // ---------------------------------------------------------------- choosing the scene
@@ -86,6 +121,7 @@ void LevelsController::SetupCurrentLevel() {
     if (!MC::Instance().GetSingleComponent(this, level) || !level) return;
     // A change of the active scene that brought no new level leaves the current one alone.
     if (level->IsSetUp()) return;
+    refusedInARow_ = 0;
     LeaveCurrentLevel();
     switchingLevel_ = false;
     currentLevel_ = level;
@@ -117,7 +153,8 @@ Veltra::Routine LevelsController::WaitForPreload(std::shared_ptr<Veltra::SceneLo
 void LevelsController::CheckLevelActuality() {
     if (!cacheAsyncOperation_) return;
     const std::shared_ptr<Veltra::SceneLoadOperation> operation = std::exchange(cacheAsyncOperation_, nullptr);
-    if (operation->Failed()) return;  // the scene manager has said why; the current level stays
+    // The scene manager has said why.
+    if (operation->Failed()) return LoadTheLevelAfter(operation->SceneName());
     operation->SetAllowSceneActivation(true);
     switchingLevel_ = true;
     StartRoutine(WatchSwitch(operation));
@@ -127,8 +164,8 @@ Veltra::Routine LevelsController::WatchSwitch(std::shared_ptr<Veltra::SceneLoadO
     // A plain frame wait: with g++ 12 a condition capturing the operation, as a temporary of the
     // co_await, released it once too often (found by the address sanitizer).
     while (!operation->IsDone()) co_await Veltra::NextFrame{};
-    // A scene that failed to load never comes; the current level goes on taking clicks.
-    if (operation->Failed()) switchingLevel_ = false;
+    // A scene that failed to load never comes; the one after it is tried instead.
+    if (operation->Failed()) LoadTheLevelAfter(operation->SceneName());
 }
 
 // ---------------------------------------------------------------- level operations
@@ -193,6 +230,9 @@ void LevelsController::HandleLevelEndCallback(LevelResult levelResult) {
     } else {
         ChangeGameState(GameState::LoseResult);
     }
+    // After the flow has moved on (a win's next level counted), so a relaunch goes on from
+    // the result the player has just seen, not from the level before it.
+    SavePoints::SaveNow();
 }
 
 void LevelsController::ChangeGameState(GameState state) {

@@ -16,8 +16,16 @@
 // later frame. Clicks that arrive between letting it in and the new level's set-up are
 // ignored: the old level is on its way out.
 //
+// A level scene that will not load (its level file refused, with the reason already
+// logged) is skipped, with an error line naming it: the level number moves past it and the
+// level after it loads instead, at boot as after a win, so the player is never left on a
+// level that cannot come. When every scene of the list has been refused in a row there is
+// nothing left to try: an error says so and no level loads (the bot then gives up with exit
+// code 1).
+//
 // Registers itself in the registry (SetMode::None) on creation.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +79,10 @@ private:
     Veltra::Routine WaitForPreload(std::shared_ptr<Veltra::SceneLoadOperation> operation);
     void CheckLevelActuality();
     Veltra::Routine WatchSwitch(std::shared_ptr<Veltra::SceneLoadOperation> operation);
+    void LoadPlayableLevel();
+    void LoadTheLevelAfter(const std::string& refusedScene);
+    // False, with the error, once every scene of the list has been refused in a row.
+    bool SkipLevel(const std::string& refusedScene);
 
     void StartNewLevel();
     void RestartCurrentLevel();
@@ -92,6 +104,7 @@ private:
     General::ScopedSubscription sceneChanges_;
     General::ScopedSubscription levelEnds_;
     bool switchingLevel_ = false;
+    std::size_t refusedInARow_ = 0;
 };
 
 }  // namespace Ferrox

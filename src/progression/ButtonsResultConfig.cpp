@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/RewardedTypeNames.h"
+#include "data/saveload/JsonNumber.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -15,6 +16,7 @@ namespace Ferrox {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using General::SaveLoad::JsonNumber;
 
 struct Refusal {
     std::string entry;
@@ -56,8 +58,8 @@ public:
             Fail(entry, fmt::format("\"{}\" is {}", key, found == object.end() ? "missing" : "no number"));
             return 0.0f;
         }
-        const float value = found->get<float>();
-        if (!IsShare(value)) Fail(entry, fmt::format("\"{}\" is {}, not between 0 and 1", key, value));
+        const float value = JsonNumber::Fitting<float>(*found).value_or(-1.0f);
+        if (!IsShare(value)) Fail(entry, fmt::format("\"{}\" is {}, not between 0 and 1", key, found->dump()));
         return value;
     }
 
@@ -78,17 +80,17 @@ public:
             const Json& item = (*index)[i];
             if (!item.is_object()) return Fail(entry, "the entry is no object");
             const auto position = item.find("index");
-            if (position == item.end() || !position->is_number_integer())
-                return Fail(entry, "\"index\" is missing or no whole number");
-            config.rewardIndexChances.push_back({position->get<int>(), Share(item, "chance", entry)});
+            const std::optional<int> read = position == item.end() ? std::nullopt : JsonNumber::Fitting<int>(*position);
+            if (!read) return Fail(entry, "\"index\" is missing or no whole number");
+            config.rewardIndexChances.push_back({*read, Share(item, "chance", entry)});
         }
         for (const char* key : {"noThanksAppearanceDelay", "noThanksAppearanceTime"}) {
             const auto found = json.find(key);
             if (found == json.end()) continue;
-            if (!found->is_number() || found->get<float>() < 0.0f)
-                return Fail(key, "the time is no number of seconds of 0 or more");
+            const std::optional<float> seconds = JsonNumber::Fitting<float>(*found);
+            if (!seconds || *seconds < 0.0f) return Fail(key, "the time is no number of seconds of 0 or more");
             (std::string_view(key) == "noThanksAppearanceDelay" ? config.noThanksAppearanceDelay
-                                                                : config.noThanksAppearanceTime) = found->get<float>();
+                                                                : config.noThanksAppearanceTime) = *seconds;
         }
     }
 

@@ -1,8 +1,10 @@
 #include "progression/LevelRewardController.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/GameEventSystem.h"
+#include "core/extensions/Int32Extensions.h"
 #include "core/mediator/MC.h"
 #include "data/db/PlayerDb.h"
 
@@ -25,8 +27,9 @@ Record* Find() {
 
 void Multiply(int multiplierCoefficient) {
     if (PlayerDb* playerDb = Find<PlayerDb>())
-        playerDb->moneyAmount.SetValue(playerDb->moneyAmount.Value() +
-                                       multiplierCoefficient * playerDb->currentLevelEarnings);
+        playerDb->moneyAmount.SetValue(General::Extensions::Int32Extensions::SaturatingAdd(
+            playerDb->moneyAmount.Value(),
+            std::int64_t{multiplierCoefficient} * std::int64_t{playerDb->currentLevelEarnings}));
 }
 
 void FillClip() {

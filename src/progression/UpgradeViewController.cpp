@@ -113,9 +113,11 @@ Veltra::Sprite UpgradeViewController::IconSprite(const std::string& name) {
     if (name.empty()) return {};
     const auto found = icons_.find(name);
     if (found != icons_.end()) return found->second;
-    const std::filesystem::path file = Veltra::Resources::Folder() / "ui" / (name + ".png");
+    // The names come from the upgrades file; the guard keeps them inside the assets.
+    const std::filesystem::path file = Veltra::Resources::PathOf("ui/" + name, ".png");
     Veltra::Sprite sprite;
-    if (std::filesystem::exists(file)) sprite = Veltra::Engine::Current().GetInterface().LoadSprite(file);
+    if (!file.empty() && std::filesystem::exists(file))
+        sprite = Veltra::Engine::Current().GetInterface().LoadSprite(file);
     icons_.emplace(name, sprite);
     return sprite;
 }

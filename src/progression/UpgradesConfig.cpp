@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/CombatNames.h"
+#include "data/saveload/JsonNumber.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -39,6 +40,14 @@ public:
         return found->is_string() ? found->get<std::string>() : std::string{};
     }
 
+    // A picture's name below the assets' ui folder, without its ".png"; optional.
+    std::string Picture(const Json& object, const char* key, const std::string& entry) {
+        std::string name = Text(object, key, entry, false);
+        if (!name.empty() && !Veltra::Resources::IsResourcePath("ui/" + name))
+            Fail(entry, fmt::format("\"{}\" \"{}\" is not a picture name inside the assets' ui folder", key, name));
+        return name;
+    }
+
     bool Flag(const Json& object, const char* key, const std::string& entry) {
         const auto found = object.find(key);
         if (found == object.end()) return false;
@@ -53,10 +62,15 @@ public:
             Fail(entry, fmt::format("\"{}\" is {}", key, found == object.end() ? "missing" : "no number"));
             return Number{};
         }
+        const std::optional<Number> value = General::SaveLoad::JsonNumber::Fitting<Number>(*found);
+        if (value) return *value;
         if constexpr (std::is_integral_v<Number>) {
-            if (!found->is_number_integer()) Fail(entry, fmt::format("\"{}\" is no whole number", key));
+            Fail(entry, fmt::format("\"{}\" must be {}, not {}", key, General::SaveLoad::JsonNumber::RangeOf<Number>(),
+                                    found->dump()));
+        } else {
+            Fail(entry, fmt::format("\"{}\" is {}, beyond the largest number the game holds", key, found->dump()));
         }
-        return found->get<Number>();
+        return Number{};
     }
 
     std::optional<MechaType> MechaNamed(const std::string& name, const std::string& entry) {
@@ -68,8 +82,8 @@ public:
     void Common(const Json& object, const std::string& entry, MechaType mecha, BaseUpgradeEntityConfig& offer) {
         offer.mechaType = mecha;
         offer.upgradeName = Text(object, "upgradeName", entry, true);
-        offer.icon = Text(object, "icon", entry, false);
-        offer.inActiveIcon = Text(object, "inActiveIcon", entry, false);
+        offer.icon = Picture(object, "icon", entry);
+        offer.inActiveIcon = Picture(object, "inActiveIcon", entry);
         offer.isOnlyPurchaseUpgrade = Flag(object, "isOnlyPurchaseUpgrade", entry);
     }
 

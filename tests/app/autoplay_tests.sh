@@ -60,6 +60,30 @@ expect_exit "an unknown ad start"      2 "$ferrox" play --bot --ads-init maybe
 expect_exit "an ad fill above 1"       2 "$ferrox" play --bot --ads-fill 1.5
 expect_exit "play --bot, no display"   3 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$ferrox" play --bot --frames 2 --data-dir "$work/play"
 
+# Broken content stops the bot at once with exit code 1 and the file named, rather than
+# leaving it stuck on a level that never ends. The assets are links to the shipped ones,
+# with one folder made real to hold the broken copy.
+patched_assets() {  # patched_assets NAME FOLDER FILE TEXT: prints the new assets folder
+    local root="$work/assets-$1" shipped
+    shipped=$(cd "$(dirname "$0")/../../assets" && pwd)
+    mkdir -p "$root/$2"
+    for entry in "$shipped"/*; do [ "$(basename "$entry")" = "$2" ] || ln -s "$entry" "$root/"; done
+    for entry in "$shipped/$2"/*; do ln -s "$entry" "$root/$2/"; done
+    rm "$root/$2/$3"
+    printf '%s' "$4" >"$root/$2/$3"
+    echo "$root"
+}
+expect_refusal() {  # expect_refusal NAME ASSETS MESSAGE
+    "$ferrox" --assets-dir "$2" autoplay --levels 1 --seed 1 --speed max --data-dir "$work/$1" >/dev/null 2>"$work/$1.err"
+    local got=$?
+    [ "$got" = 1 ] || fail "$1: exit code $got, expected 1 ($(tail -n 3 "$work/$1.err"))"
+    [ "$(grep -cF "$3" "$work/$1.err")" = 1 ] || fail "$1: the message '$3' once expected: $(head -c 600 "$work/$1.err")"
+}
+expect_refusal "a broken mecha file" "$(patched_assets mecha Mechas MechaSmallMinigun.json '{"timeBetweenShoot": ')" \
+    "Game: the mecha MechaSmallMinigun has no template (its file Mechas/MechaSmallMinigun.json was refused)"
+expect_refusal "a broken pool file" "$(patched_assets pool ObjectPooler PooledObjectsInfoAsset.json '{"list": [')" \
+    "Game: the pool list ObjectPooler/PooledObjectsInfoAsset.json has no usable entry for CannonBullet01"
+
 # The player's game in a window (a virtual one): it opens on the main menu, and closing it
 # saves, so the save file is there afterwards.
 if command -v xvfb-run >/dev/null 2>&1; then

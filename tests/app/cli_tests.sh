@@ -16,6 +16,12 @@ expect "info shows the data folder"     0 "Data folder: $work/data" -- "$ferrox"
 expect "info shows the platform"        0 '^Platform: +Linux \(desktop\)' -- "$ferrox" info
 expect "data folder from environment"   0 "Data folder: $work/env" -- env FERROX_DATA_DIR="$work/env" "$ferrox" info
 expect "--data-dir beats environment"   0 "Data folder: $work/flag" -- env FERROX_DATA_DIR="$work/env" "$ferrox" --data-dir "$work/flag" info
+mkdir -p "$work/assets-flag" "$work/assets-env"
+expect "info shows the assets folder"   0 "Assets: +$work/assets-flag\$" -- "$ferrox" --assets-dir "$work/assets-flag" info
+expect "assets folder from environment" 0 "Assets: +$work/assets-env\$" -- env FERROX_ASSETS_DIR="$work/assets-env" "$ferrox" info
+expect "--assets-dir beats environment" 0 "Assets: +$work/assets-flag\$" -- env FERROX_ASSETS_DIR="$work/assets-env" "$ferrox" --assets-dir "$work/assets-flag" info
+expect "a missing assets folder is refused" 2 'assets-dir: Directory does not exist' -- "$ferrox" --assets-dir "$work/nowhere" info
+expect "so is one from the environment" 2 'assets-dir: Directory does not exist' -- env FERROX_ASSETS_DIR="$work/nowhere" "$ferrox" info
 expect "seed is shown"                  0 'Seed: +42 \(from --seed\)' -- "$ferrox" --seed 42 info
 expect "unknown option is refused"      2 'bogus' -- "$ferrox" --bogus info
 expect "unknown command is refused"     2 'frobnicate' -- "$ferrox" frobnicate

@@ -57,6 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoSpeed", R"({"lifeTime": 1})",
                     "BulletConfig \"Bullets/Broken\": speed must be a finite number above 0, not 0; the kind is not "
                     "loaded."},
+        RefusedCase{"NegativeLifeTime", R"({"speed": 40, "lifeTime": -1})",
+                    "BulletConfig \"Bullets/Broken\": lifeTime must be a finite number of seconds above 0, not -1; "
+                    "the kind is not loaded."},
+        RefusedCase{"LeastDamageAboveTheMost",
+                    R"({"speed": 40, "minRandomDamagePercent": 0.9, "maxRandomDamagePercent": 0.5})",
+                    "BulletConfig \"Bullets/Broken\": minRandomDamagePercent 0.9 is above maxRandomDamagePercent "
+                    "0.5; the kind is not loaded."},
+        RefusedCase{"SmallestCutAboveTheLargest",
+                    R"({"speed": 40, "minRandomCutRadiusPercent": 0.4, "maxRandomCutRadiusPercent": 0.1})",
+                    "BulletConfig \"Bullets/Broken\": minRandomCutRadiusPercent 0.4 is above "
+                    "maxRandomCutRadiusPercent 0.1; the kind is not loaded."},
+        RefusedCase{"Truncated", R"({"speed": 40, "lifeT)",
+                    "BulletConfig \"Bullets/Broken\": the text is no JSON object; the kind is not loaded."},
         RefusedCase{"NotJson", "speed: 4",
                     "BulletConfig \"Bullets/Broken\": the text is no JSON object; the kind is not loaded."}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

@@ -89,7 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "mecha can be loaded from it."},
         BrokenCase{"SpritesUnknownState", ReadSprites, R"({"faces": {"Glowing": "x.png"}})",
                    "WeaponPanelSprites \"ui/Broken\": \"Glowing\" in \"faces\" is no known name with a file name; "
-                   "the weapon panel shows plain faces."}),
+                   "the weapon panel shows plain faces."},
+        BrokenCase{"SettingsTruncated", ReadSettings, R"({"timeBetweenShoot": 0.)",
+                   "ShootingSettings \"Mechas/Broken\": the text is no JSON object; the mecha is not loaded."},
+        BrokenCase{"SettingsNumberTooLargeForJson", ReadSettings, R"({"timeBetweenShoot": 1e999})",
+                   "ShootingSettings \"Mechas/Broken\": the text is no JSON object; the mecha is not loaded."},
+        BrokenCase{"SettingsWrongType", ReadSettings, R"({"timeBetweenShoot": "fast"})",
+                   "ShootingSettings \"Mechas/Broken\": timeBetweenShoot: expected a number; the mecha is not "
+                   "loaded."},
+        BrokenCase{"TemplatesNameNoText", ReadTemplates, R"({"Small": {"Minigun": 5}})",
+                   "PlayerTemplatesInfo \"Mechas/Broken\": Small/Minigun names no template; no mecha can be loaded "
+                   "from it."},
+        BrokenCase{"SpritesTableOfWrongType", ReadSprites, R"({"icons": ["weapon_minigun.png"]})",
+                   "WeaponPanelSprites \"ui/Broken\": \"icons\" is no table; the weapon panel shows plain faces."},
+        BrokenCase{"SpritesAbsolutePath", ReadSprites, R"({"icons": {"Minigun": "/etc/hostname"}})",
+                   "WeaponPanelSprites \"ui/Broken\": icons/Minigun: \"/etc/hostname\" is not a file name inside "
+                   "the assets' ui folder; the weapon panel shows plain faces."},
+        BrokenCase{"SpritesDotDotPath", ReadSprites, R"({"ammo": {"Available": "../../../../etc/passwd"}})",
+                   "WeaponPanelSprites \"ui/Broken\": ammo/Available: \"../../../../etc/passwd\" is not a file "
+                   "name inside the assets' ui folder; the weapon panel shows plain faces."}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The assets folder moved to an empty one for the test's length.

@@ -3,6 +3,7 @@
 // the hole goes.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(Holes, CubeHolePayTest,
                                            PayCase{"TheBoosterEnded", 3, true, {2, 0}, 2, 3},
                                            PayCase{"BoostedWhileOff", 3, false, {2}, 2, 0}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(HoleFixture, ACubeCostNearTheLimitHoldsTheMoneyAtTheLimitInsteadOfWrapping) {
+    DestructionController& wall = MakePlayedWall(2, 1);
+    CubeHole& hole = MakeHole();
+    MakeManager(2000000000).Setup();
+
+    for (std::size_t i = 0; i < 2; ++i) Swallow(hole, CubeAt(wall, i));
+
+    EXPECT_EQ(playerDb->moneyAmount.Value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(playerDb->currentLevelEarnings, std::numeric_limits<int>::max());
+}
 
 TEST_F(HoleFixture, TheHolesAreOnFromCreationAndFollowTheSwitch) {
     MakePlayedWall(1, 1);

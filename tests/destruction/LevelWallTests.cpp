@@ -115,6 +115,21 @@ protected:
         std::filesystem::copy_file(shippedPicture, assets / "levels" / "tiny.png");
         WriteFile(assets / "levels" / "fake.png", "not a picture");
         WriteFile(assets / "levels" / "broken.json", GetParam().text);
+        WritePicture("clear", 4, 4, 0);
+        WritePicture("tall", 1, 4000, 255);
+        WritePicture("crowded", 256, 200, 255);
+    }
+
+    // A picture of one grey, at this opacity.
+    void WritePicture(const char* name, int width, int height, std::uint8_t alpha) {
+        std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 128);
+        for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = alpha;
+        std::string png;
+        const auto append = [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+        };
+        ASSERT_NE(stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4), 0);
+        WriteFile(assets / "levels" / (std::string(name) + ".png"), png);
     }
 
     // Found before the assets folder is pointed elsewhere.
@@ -182,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"ColoursNotAList", R"({"wall": {"image": "levels/tiny", "excludeColors": "FF0000"}})",
                                  "wall.excludeColors: expected an array"},
                       BrokenCase{"ZeroHealth", "{" + Good + R"(, "defaultCubeHealth": 0})",
-                                 "defaultCubeHealth must be above 0, not 0"},
+                                 "defaultCubeHealth must be from 1 to 1000, not 0"},
                       BrokenCase{"NegativeHealth", "{" + Good + R"(, "defaultCubeHealth": -3})",
-                                 "defaultCubeHealth must be above 0, not -3"},
+                                 "defaultCubeHealth must be from 1 to 1000, not -3"},
                       BrokenCase{"AlphaThresholdTooHigh",
                                  R"({"wall": {"image": "levels/tiny", "alphaThreshold": 256}})",
                                  "wall.alphaThreshold must be from 0 to 255, not 256"},
@@ -202,6 +217,36 @@ INSTANTIATE_TEST_SUITE_P(
                       // The 16-pixel picture is centred on x = 0: its left edge is at -8.5.
                       BrokenCase{"SpawnPointOnTheWall", "{" + Good + R"(, "spawnPoint": {"x": -8.5}})",
                                  "spawnPoint.x must stand left of the wall, whose left edge is at x = -8.5, not -8.5"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Files that read well but make a level no one could play: refused at load just the same.
+INSTANTIATE_TEST_SUITE_P(
+    Unplayable, BrokenLevelFileTest,
+    ::testing::Values(BrokenCase{"HealthNoShotCanEndInTime", "{" + Good + R"(, "defaultCubeHealth": 2147483647})",
+                                 "defaultCubeHealth must be from 1 to 1000, not 2147483647"},
+                      BrokenCase{"HealthBeyond32Bits", "{" + Good + R"(, "defaultCubeHealth": 4294967296})",
+                                 "defaultCubeHealth: value out of range"},
+                      BrokenCase{"AllTransparentPicture",
+                                 R"({"wall": {"image": "levels/clear", "excludeAlpha": true}})",
+                                 "wall.image \"levels/clear\" cannot be played: no pixel of the picture makes a cube"},
+                      BrokenCase{"PictureOneByFourThousand", R"({"wall": {"image": "levels/tall"}})",
+                                 "cannot be played: the picture is 1 x 4000; a level's wall may be at most 256 cubes "
+                                 "on each side"},
+                      BrokenCase{"MoreCubesThanALevelMayHave", R"({"wall": {"image": "levels/crowded"}})",
+                                 "cannot be played: it would make 51200 cubes, more than the 32768 a level's wall "
+                                 "may have"},
+                      BrokenCase{"SingleObjectWall",
+                                 R"({"wall": {"image": "levels/tiny", "excludeAlpha": true, "singleObject": true}})",
+                                 "wall.singleObject merges the wall into one mesh that shots cannot break"},
+                      BrokenCase{"SpawnPointFarAway", "{" + Good + R"(, "spawnPoint": {"x": -1e30}})",
+                                 "spawnPoint must lie within 1000 units of the wall's centre"},
+                      BrokenCase{"CrosshairFarAway", "{" + Good + R"(, "crosshair": {"y": 5000}})",
+                                 "crosshair must lie within 1000 units of the wall's centre"},
+                      BrokenCase{"OnlyCameraTargetWeighsNothing", "{" + Good + R"(, "cameraTargets": [{"weight": 0}]})",
+                                 "cameraTargets: at least one target must have a weight above 0"},
+                      BrokenCase{"CameraTargetFarAway",
+                                 "{" + Good + R"(, "cameraTargets": [{"position": {"z": 1e9}}]})",
+                                 "cameraTargets[0].position must lie within 1000 units of the wall's centre"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 void AppendBytes(void* context, void* data, int size) {
@@ -225,9 +270,9 @@ TEST_F(LevelSceneTest, APictureOfTooManyCubesIsRefusedBeforeAnythingIsBuilt) {
 
     EXPECT_EQ(MainScene().RootCount(), rootsBefore);
     EXPECT_THAT(log.Messages(LogType::Error),
-                ::testing::ElementsAre("Level \"levels/huge\": wall.image \"levels/huge\" cannot be used: the 1025 x "
-                                       "1024 picture would make 1049600 cubes, more than the 1048576 a wall may "
-                                       "have; no wall is built."))
+                ::testing::ElementsAre("Level \"levels/huge\": wall.image \"levels/huge\" cannot be played: the "
+                                       "picture is 1025 x 1024; a level's wall may be at most 256 cubes on each "
+                                       "side; no wall is built."))
         << log;
 }
 

@@ -1,6 +1,7 @@
 // The first scene from its configuration file: the file's checks, and the real scene
 // booting into the first level's main menu.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,12 @@
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Scene.h"
 #include "progression/LevelRewardController.h"
+#include "services/AdController.h"
+#include "services/Advertisement.h"
+#include "services/IAdsWrapper.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/PatchedAssets.h"
 
 namespace Ferrox::Testing {
 namespace {
@@ -52,6 +58,18 @@ protected:
         GetEngine().Shutdown();
         Reset();
     }
+    // The game's templates and scenes, the levels from the list in the assets folder.
+    bool RegisterTheGame() {
+        GameTemplates::Register(GetEngine().GetTemplates());
+        std::string error;
+        const std::optional<LevelList> list = LevelList::Load(error);
+        if (!list) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        GameScenes::RegisterAll(GetEngine().GetScenes(), *list);
+        return true;
+    }
     static void Reset() {
         General::Mediator::MC::ResetForTesting();
         General::SLComponent::ResetForTesting();
@@ -60,11 +78,7 @@ protected:
 };
 
 TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
-    GameTemplates::Register(GetEngine().GetTemplates());
-    std::string error;
-    const std::optional<LevelList> list = LevelList::Load(error);
-    ASSERT_TRUE(list) << error;
-    GameScenes::RegisterAll(GetEngine().GetScenes(), *list);
+    ASSERT_TRUE(RegisterTheGame());
     ASSERT_TRUE(GetEngine().GetScenes().LoadScene(FirstScene::SceneName));
     Step(2);
 
@@ -93,6 +107,32 @@ TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
     EXPECT_GT(player->currentMechaWeaponData.Get(WeaponType::Minigun).ammoAmount, 0);
     LevelRewardController* reward = nullptr;
     EXPECT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, reward));
+}
+
+TEST_F(FirstSceneTest, ABrokenAdFileLeavesNoAdLayerAndEveryAdRequestFailsAtOnce) {
+    Veltra::Testing::PatchedAssets assets;
+    assets.Replace("Services/Advertisement.json", R"({"lumarineData": {"sdkKey": )");
+    ASSERT_TRUE(RegisterTheGame());
+    Veltra::Testing::LogCapture log;
+
+    ASSERT_TRUE(GetEngine().GetScenes().LoadScene(FirstScene::SceneName));
+    Step(2);
+
+    EXPECT_EQ(log.Count(Veltra::LogType::Error,
+                        "Advertisement \"Services/Advertisement\": the text is no JSON object; no ads this run."),
+              1u)
+        << log;
+    EXPECT_EQ(GetWorld().FindObjectOfType<Advertisement>(), nullptr);
+    std::shared_ptr<IAdsWrapper> ads;
+    EXPECT_FALSE(General::Mediator::MC::Instance().GetSingleComponent(this, ads) && ads);
+    AdController* controller = nullptr;
+    ASSERT_TRUE(General::Mediator::MC::Instance().GetSingleComponent(this, controller));
+    std::vector<bool> rewards;
+    int interstitialsOver = 0;
+    controller->TryShowRewarded([&](bool earned) { rewards.push_back(earned); });
+    controller->TryShowInterstitial([&] { ++interstitialsOver; });
+    EXPECT_EQ(rewards, std::vector<bool>{false});
+    EXPECT_EQ(interstitialsOver, 1) << "the game goes on as if the interstitial had been closed";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The level flow through the real boot: which scene each level plays, what restarts,
 // continues and wins do to the try counters, and when a preloaded scene may come in.
 
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 #include "flow/FlowFixture.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Ferrox::Testing {
 namespace {
@@ -45,6 +48,58 @@ TEST_F(LevelsControllerTest, AnEmptyListIsAnErrorAndLoadsNothing) {
                              "LevelsController: the list of level scenes is empty, so there is no level to load."))
         << log;
     EXPECT_EQ(ActiveScene(), "Boot");
+}
+
+// A level scene whose file is refused, as a level the game cannot play is.
+class RefusedLevelTest : public LevelsControllerTest {
+protected:
+    RefusedLevelTest() {
+        std::ofstream(folder / "refused.json") << "{}";
+        GetEngine().GetScenes().Register<int>(
+            "X", folder / "refused.json",
+            [](const std::string&, std::string& error) -> std::optional<int> {
+                error = "no pixel of the picture makes a cube";
+                return std::nullopt;
+            },
+            [](Veltra::Scene&, const int&) {});
+    }
+    Veltra::Testing::TemporaryFolder folder;
+    Veltra::Testing::LogCapture log;
+};
+
+TEST_F(RefusedLevelTest, AtBootARefusedLevelIsSkippedForTheNextOne) {
+    Boot({"X", "A", "B"});
+
+    EXPECT_EQ(ActiveScene(), "A");
+    EXPECT_EQ(Levels().currentLevel, 1);
+    EXPECT_EQ(Bus().CurrentGameState(), GameState::MainMenu);
+    EXPECT_EQ(log.Count(LogType::Error, "LevelsController: level 1 (scene \"X\") could not be loaded; it is skipped."),
+              1u)
+        << log;
+}
+
+TEST_F(RefusedLevelTest, AfterAWinARefusedNextLevelIsSkippedForTheOneAfterIt) {
+    Boot({"A", "X", "B"});
+
+    WinAndMoveOn();
+
+    EXPECT_EQ(ActiveScene(), "B");
+    EXPECT_EQ(Levels().currentLevel, 2);
+    EXPECT_EQ(Bus().CurrentGameState(), GameState::MainMenu);
+    EXPECT_EQ(log.Count(LogType::Error, "LevelsController: level 2 (scene \"X\") could not be loaded; it is skipped."),
+              1u)
+        << log;
+}
+
+TEST_F(RefusedLevelTest, WhenEveryLevelIsRefusedItSaysSoOnceAndLoadsNothing) {
+    Boot({"X", "X"});
+
+    EXPECT_EQ(ActiveScene(), "Boot");
+    EXPECT_EQ(log.Count(LogType::Error,
+                        "LevelsController: the last 2 level scenes could not be loaded, \"X\" among them; there is no "
+                        "level to play."),
+              1u)
+        << log;
 }
 
 // What a relaunch finds in the save, and the scene it then plays.

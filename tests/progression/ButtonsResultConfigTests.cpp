@@ -43,29 +43,31 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenButtonsResultConfigTest,
     testing::Values(
         BrokenConfigCase{"NotJson", "{\"special", "[\"special", "the text is no JSON object"},
-        BrokenConfigCase{
-            "ChanceTableLongerThanAList", "{\"index\": 1, \"chance\": 0.5}",
-            "{\"index\": 1, \"chance\": 0.5}, {\"index\": 0, \"chance\": 0.1}",
-            "availableRewardedTypes/WinResult/Simple: rewardIndexChances has 3 entries for a list of 2 kinds"},
-        BrokenConfigCase{
-            "IndexOutsideTheList", "{\"index\": 1,", "{\"index\": 4,",
-            "rewardIndexChances[1]: index 4 is outside the 2 kinds of availableRewardedTypes/WinResult/Simple"},
+        BrokenConfigCase{"ChanceTableLongerThanAList", "{\"index\": 1, \"chance\": 0.5}",
+                   "{\"index\": 1, \"chance\": 0.5}, {\"index\": 0, \"chance\": 0.1}",
+                   "availableRewardedTypes/WinResult/Simple: rewardIndexChances has 3 entries for a list of 2 kinds"},
+        BrokenConfigCase{"IndexOutsideTheList", "{\"index\": 1,", "{\"index\": 4,",
+                   "rewardIndexChances[1]: index 4 is outside the 2 kinds of availableRewardedTypes/WinResult/Simple"},
         BrokenConfigCase{"RankWithNoKinds", "\"Simple\": [\"FillTheClip\"]", "\"Simple\": []",
-                         "availableRewardedTypes/LoseResult/Simple: the rank lists no reward kind"},
+                   "availableRewardedTypes/LoseResult/Simple: the rank lists no reward kind"},
         BrokenConfigCase{"NoSimpleRank", "{\"Simple\": [\"FillTheClip\"]}", "{\"Special\": [\"FillTheClip\"]}",
-                         "availableRewardedTypes/LoseResult: the Simple rank is missing"},
+                   "availableRewardedTypes/LoseResult: the Simple rank is missing"},
         BrokenConfigCase{"UnknownKind", "\"FillTheClip\"", "\"FreeMecha\"",
-                         "availableRewardedTypes/LoseResult/Simple: \"FreeMecha\" is no reward (RewardMultiplierX3, "
-                         "RewardMultiplierX5, FillTheClip)"},
-        BrokenConfigCase{"UnknownRank", "{\"Simple\": [\"FillTheClip\"]}",
-                         "{\"Simple\": [\"FillTheClip\"], \"Rare\": []}",
-                         "availableRewardedTypes/LoseResult/Rare: no rank (Simple, Special)"},
+                   "availableRewardedTypes/LoseResult/Simple: \"FreeMecha\" is no reward (RewardMultiplierX3, "
+                   "RewardMultiplierX5, FillTheClip)"},
+        BrokenConfigCase{"UnknownRank", "{\"Simple\": [\"FillTheClip\"]}", "{\"Simple\": [\"FillTheClip\"], \"Rare\": []}",
+                   "availableRewardedTypes/LoseResult/Rare: no rank (Simple, Special)"},
         BrokenConfigCase{"UnknownScreen", "\"LoseResult\"", "\"MainMenu\"",
-                         "availableRewardedTypes/MainMenu: no result screen (WinResult, LoseResult)"},
+                   "availableRewardedTypes/MainMenu: no result screen (WinResult, LoseResult)"},
         BrokenConfigCase{"ChanceAboveOne", "\"chance\": 0.2", "\"chance\": 20",
-                         "specialRewardChanceByPercents[0]: \"chance\" is 20, not between 0 and 1"},
+                   "specialRewardChanceByPercents[0]: \"chance\" is 20, not between 0 and 1"},
+        BrokenConfigCase{"IndexBeyond32Bits", "{\"index\": 1,", "{\"index\": 4294967297,",
+                   "rewardIndexChances[1]: \"index\" is missing or no whole number"},
+        BrokenConfigCase{"DelayTooLargeForAFloat", "\"rewardIndexChances\"",
+                   "\"noThanksAppearanceDelay\": 1e300, \"rewardIndexChances\"",
+                   "noThanksAppearanceDelay: the time is no number of seconds of 0 or more"},
         BrokenConfigCase{"NoIndexTable", "\"rewardIndexChances\"", "\"indexChances\"",
-                         "rewardIndexChances: the list is missing"}),
+                   "rewardIndexChances: the list is missing"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/extensions/Int32Extensions.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -30,6 +32,14 @@ std::string Int32Extensions::AsTimer(int seconds, char separator, int minDigitsN
     }
     text += TwoDigits(seconds % 60);
     return text;
+}
+
+int Int32Extensions::SaturatingAdd(int value, std::int64_t amount) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    // Cut the amount first, so the 64-bit sum cannot wrap either.
+    const std::int64_t sum = value + std::clamp(amount, 2 * lowest, 2 * highest);
+    return static_cast<int>(std::clamp(sum, lowest, highest));
 }
 
 }  // namespace General::Extensions

@@ -1,5 +1,7 @@
 #include "data/db/LocalDb.h"
 
+#include <string>
+
 #include "core/mediator/MC.h"
 #include "data/db/SavedNumbers.h"
 #include "data/saveload/SLComponent.h"
@@ -31,12 +33,29 @@ void LocalDb::InitData() {
 }
 
 void LocalDb::OnApplicationPause(bool paused) {
-    if (!paused || !initialised_) {
-        return;
+    if (paused) {
+        Save();
+    }
+}
+
+bool LocalDb::Save() {
+    if (!initialised_) {
+        return true;
     }
     if (!General::SLComponent::Instance().TrySave(projectData_)) {
-        Veltra::Log::Warning("LocalDb: the game could not be saved; the save is tried again at the next pause.");
+        if (++failedSaves_ == 1) {
+            Veltra::Log::Warning(
+                "LocalDb: the game could not be saved; it is tried again at the next save, and further failures "
+                "are counted, not repeated.");
+        }
+        return false;
     }
+    if (failedSaves_ > 0) {
+        Veltra::Log::Warning("LocalDb: the game is saved again, after " + std::to_string(failedSaves_) +
+                             (failedSaves_ == 1 ? " failed save." : " failed saves."));
+    }
+    failedSaves_ = 0;
+    return true;
 }
 
 void LocalDb::InitDefaultData() { projectData_ = Ferrox::ProjectData::Defaults(); }

@@ -14,10 +14,12 @@
 // reads and writes their fields through the registry, and the next save writes what they
 // hold.
 //
-// Saving happens at each pause (OnApplicationPause(true)) and only then. A pause before
-// InitData writes nothing, so an existing save is never replaced by empty records. A save
-// that fails is reported as a warning and simply tried again at the next pause; the save
-// file is replaced atomically, so a failed save leaves the previous one whole.
+// Saving happens at each pause (OnApplicationPause(true)) and whenever the game calls Save
+// (the level flow at each level end, after purchases and rewards). Save before InitData
+// writes nothing, so an existing save is never replaced by empty records. The save file is
+// replaced atomically, so a failed save leaves the previous one whole. A failing save is
+// said once as a warning; the saves that fail after it only count, until one succeeds again
+// and says how many failed, so a full disk does not fill the console.
 
 #include "core/mediator/ISingleComponent.h"
 #include "data/db/ProjectData.h"
@@ -33,6 +35,14 @@ public:
     void InitData();
     bool IsInitialised() const { return initialised_; }
 
+    // Writes the records now. False when the write failed (nothing is written before
+    // InitData, which counts as success: there is nothing of this run to lose yet).
+    bool Save();
+    // Whether the last save that was tried failed: what the file holds is older than the
+    // records then.
+    bool LastSaveFailed() const { return failedSaves_ > 0; }
+    int FailedSavesInARow() const { return failedSaves_; }
+
     // A copy, sharing the records.
     Ferrox::ProjectData ProjectData() const { return projectData_; }
 
@@ -42,6 +52,7 @@ private:
 
     Ferrox::ProjectData projectData_;
     bool initialised_ = false;
+    int failedSaves_ = 0;
 };
 
 }  // namespace Ferrox

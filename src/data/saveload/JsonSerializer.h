@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@
 
 #include "data/saveload/FieldList.h"
 #include "data/saveload/JsonCodec.h"
+#include "data/saveload/JsonNumber.h"
 #include "data/saveload/SerializableKinds.h"
 
 namespace General::SaveLoad {
@@ -112,18 +114,11 @@ private:
     template <std::integral I>
     static I ReadInteger(const Json& json, const Path& path) {
         ExpectIntegerNumber(json, path);
-        if (json.is_number_unsigned()) {
-            const auto value = json.get<std::uint64_t>();
-            if (!std::in_range<I>(value)) {
-                FailOutOfRange(path);
-            }
-            return static_cast<I>(value);
-        }
-        const auto value = json.get<std::int64_t>();
-        if (!std::in_range<I>(value)) {
+        const std::optional<I> value = JsonNumber::Fitting<I>(json);
+        if (!value) {
             FailOutOfRange(path);
         }
-        return static_cast<I>(value);
+        return *value;
     }
 
     template <typename T>

@@ -19,7 +19,8 @@ constexpr std::size_t EncoderCapacity = 2;
 
 }  // namespace
 
-SaveLoadSystem::SaveLoadSystem(Veltra::Settings* settings) : settings_(settings) {
+SaveLoadSystem::SaveLoadSystem(Veltra::Settings* settings, DamagedFiles damagedFiles)
+    : settings_(settings), damagedFiles_(damagedFiles) {
     saveLoad_.reserve(BackEndCapacity);
     encryption_.reserve(EncoderCapacity);
 }
@@ -80,7 +81,7 @@ void SaveLoadSystem::CreateBackEnd(SaveLoadType type) {
             saveLoad_.emplace(type, std::make_unique<PlayerPrefs>(settings_));
             break;
         case SaveLoadType::Json:
-            saveLoad_.emplace(type, std::make_unique<Json>());
+            saveLoad_.emplace(type, std::make_unique<Json>(damagedFiles_));
             break;
         case SaveLoadType::Xml:
             saveLoad_.emplace(type, std::make_unique<Xml>());

@@ -21,6 +21,7 @@
 #include "data/saveload/IEncryption.h"
 #include "data/saveload/ISaveLoad.h"
 #include "data/saveload/ISaveLoadSystem.h"
+#include "data/saveload/Json.h"
 
 namespace Veltra {
 class Settings;
@@ -31,7 +32,8 @@ namespace General::SaveLoad {
 class SaveLoadSystem final : public ISaveLoadSystem {
 public:
     // settings: the store of the settings back-end; nullptr: the running engine's.
-    explicit SaveLoadSystem(Veltra::Settings* settings = nullptr);
+    // damagedFiles: what the file back-end does with a file it cannot read (see Json.h).
+    explicit SaveLoadSystem(Veltra::Settings* settings = nullptr, DamagedFiles damagedFiles = DamagedFiles::SetAside);
 
     // The Data remembered for a record type, or nullptr while it is unresolved.
     template <typename T>
@@ -61,6 +63,7 @@ private:
     std::unordered_map<SaveLoadType, std::unique_ptr<ISaveLoad>> saveLoad_;
     std::unordered_map<EncryptionType, std::unique_ptr<IEncryption>> encryption_;
     Veltra::Settings* settings_;
+    DamagedFiles damagedFiles_;
 };
 
 }  // namespace General::SaveLoad

@@ -164,7 +164,8 @@ const Pool* ObjectPooler::GetPool(PooledObjectType type) const {
 SceneObject* ObjectPooler::GetObject(PooledObjectType type) {
     const auto found = pools_.find(type);
     if (found == pools_.end()) {
-        Log::Warning(fmt::format("ObjectPooler: there is no pool of {}; no object was given.", NameOf(type)));
+        if (missingPoolsWarned_.insert(type).second)
+            Log::Warning(fmt::format("ObjectPooler: there is no pool of {}; no object was given.", NameOf(type)));
         return nullptr;
     }
     Pool& pool = found->second;

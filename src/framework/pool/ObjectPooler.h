@@ -15,6 +15,7 @@
 // Main thread only.
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,8 @@ public:
 
     // An active object of the type, under the type's container, in whatever state and place
     // it was given back. No pool of that type (never listed, its template missing, or
-    // removed with its scene): a warning and nullptr.
+    // removed with its scene): nullptr, with a warning the first time for each type, since
+    // a gun without bullets asks again on every shot.
     Veltra::SceneObject* GetObject(PooledObjectType type);
     // Gives an object back: true when it was queued (and deactivated; it is not moved or
     // reset). Missing, destroyed, not pooled, no pool of its type, already queued: a
@@ -80,6 +82,7 @@ private:
     static Veltra::Handle<ObjectPooler> instance_;
 
     std::map<PooledObjectType, Pool> pools_;
+    std::set<PooledObjectType> missingPoolsWarned_;
     bool isInitialized_ = false;
     General::ScopedSubscription sceneChanges_;
 };

@@ -14,9 +14,11 @@ namespace {
 using Json = General::SaveLoad::JsonSerializer::Json;
 
 std::optional<Json> Parse(std::string_view text, std::string_view origin) {
+    // The base class: a number too large for a double (1e999) is an out_of_range, not a
+    // parse_error, and must not end the game either.
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         Veltra::Log::Warning(
             fmt::format("PooledObjectsInfo: \"{}\" is not JSON ({}); no pools are configured.", origin, error.what()));
         return std::nullopt;
@@ -26,7 +28,13 @@ std::optional<Json> Parse(std::string_view text, std::string_view origin) {
 const Json* EntriesOf(const Json& root, std::string_view origin) {
     if (root.is_object()) {
         const auto list = root.find("list");
-        if (list != root.end() && list->is_array()) return &*list;
+        if (list != root.end() && list->is_array() && !list->empty()) return &*list;
+        // An empty list leaves the game without bullets or coins; that must not pass quietly.
+        if (list != root.end() && list->is_array()) {
+            Veltra::Log::Warning(
+                fmt::format("PooledObjectsInfo: \"{}\": the list is empty; no pools are configured.", origin));
+            return nullptr;
+        }
     }
     Veltra::Log::Warning(
         fmt::format("PooledObjectsInfo: \"{}\" has no \"list\" array of entries; no pools are configured.", origin));
@@ -55,6 +63,12 @@ std::optional<ObjectInfo> ReadEntry(const Json& json, std::string_view origin, s
     if (info.startNumber < 0) {
         Veltra::Log::Warning(fmt::format("{}: startNumber {} is below 0; 0 is used.", named, info.startNumber));
         info.startNumber = 0;
+    }
+    if (info.startNumber > PooledObjectsInfo::MaxStartNumber) {
+        Veltra::Log::Warning(fmt::format("{}: startNumber {} is above the {} a pool may start with; {} are made.",
+                                         named, info.startNumber, PooledObjectsInfo::MaxStartNumber,
+                                         PooledObjectsInfo::MaxStartNumber));
+        info.startNumber = PooledObjectsInfo::MaxStartNumber;
     }
     return info;
 }

@@ -17,6 +17,11 @@
 namespace ObjectPool {
 
 struct PooledObjectsInfo {
+    // Every object a pool starts with is made at boot, before the menu shows. The shipped
+    // pools start with at most 72; a pool that runs dry makes more as it goes, so a bigger
+    // start only costs memory and boot time (a million bullets took 2.4 GB).
+    static constexpr int MaxStartNumber = 1024;
+
     std::vector<ObjectInfo> list;
 
     // The first entry of that type, or nullptr.
@@ -24,7 +29,8 @@ struct PooledObjectsInfo {
 
     // Reads a configuration file's text. The file is authored content, so a broken part
     // does not spoil the rest: every entry that cannot be used (unknown type, no type, no
-    // template name, a value of the wrong kind) is left out with a warning, and a text
+    // template name, a value of the wrong kind) is left out with a warning, a startNumber
+    // outside 0 to MaxStartNumber is held to it with a warning, and a text
     // that is no configuration at all gives an empty one with a warning. `origin` names
     // the file in the warnings.
     static PooledObjectsInfo FromText(std::string_view text, std::string_view origin);

@@ -155,6 +155,7 @@ void Engine::Shutdown() {
     if (settings_) settings_->Save();
     world_.DestroyEverything();
     routines_.StopEverything();
+    Storage::ReportRepeatedFailures();
 }
 
 }  // namespace Veltra

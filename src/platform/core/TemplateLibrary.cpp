@@ -23,7 +23,8 @@ SceneObject* TemplateLibrary::Instantiate(std::string_view name, const Vector3& 
                                           SceneObject* parent) {
     const auto found = recipes_.find(name);
     if (found == recipes_.end()) {
-        Log::Error("Object template '" + std::string(name) + "' does not exist.");
+        if (missingReported_.emplace(name).second)
+            Log::Error("Object template '" + std::string(name) + "' does not exist.");
         return nullptr;
     }
     // A copy of the recipe: a recipe that registers templates must not pull it away mid-call.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     std::vector<std::string> Names() const;
 
     // A new copy under parent (a root of the active scene without one), or
-    // nullptr with an error line when no template has that name.
+    // nullptr when no template has that name, with an error line the first time for each
+    // name: a template left out by a broken file is asked for on every retry.
     SceneObject* Instantiate(std::string_view name, SceneObject* parent = nullptr);
     // The same, placed at a world position and rotation.
     SceneObject* Instantiate(std::string_view name, const Vector3& position, const Quaternion& rotation,
@@ -40,6 +42,7 @@ public:
 private:
     World& world_;
     std::map<std::string, Recipe, std::less<>> recipes_;
+    std::set<std::string, std::less<>> missingReported_;
 };
 
 }  // namespace Veltra

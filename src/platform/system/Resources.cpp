@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -37,9 +38,17 @@ bool IsPlainExtension(std::string_view extension) {
     return extension.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
+std::filesystem::path& ChosenFolder() {
+    static std::filesystem::path chosen;
+    return chosen;
+}
+
 }  // namespace
 
+void Resources::SetFolder(std::filesystem::path folder) { ChosenFolder() = std::move(folder); }
+
 std::filesystem::path Resources::Folder() {
+    if (!ChosenFolder().empty()) return ChosenFolder();
     const char* overridden = std::getenv(FolderVariable);
     if (overridden != nullptr && *overridden != '\0') return overridden;
     return FERROX_ASSETS_DIR;
@@ -55,6 +64,8 @@ std::filesystem::path Resources::PathOf(std::string_view resourcePath, std::stri
     }
     return Folder() / (std::string(resourcePath) + std::string(extension));
 }
+
+bool Resources::IsResourcePath(std::string_view resourcePath) { return StaysInsideTheFolder(resourcePath); }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath, std::string_view extension) {
     const std::filesystem::path path = PathOf(resourcePath, extension);

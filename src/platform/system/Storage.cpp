@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,8 +30,60 @@ constexpr mode_t NewFileMode = 0644;
 
 std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
+// A failing disk fails every write the same way, and the on-device log writes a line for
+// each line logged, its own failures included: each failure is said the first time only and
+// then counted, and the count is said when the file is written again or at the end.
+class FailureCounts {
+public:
+    void Failed(const std::filesystem::path& path, const std::string& line) {
+        bool first = false;
+        {
+            const std::lock_guard lock(mutex_);
+            first = ++counts_[path.string()][line] == 1;
+        }
+        // Outside the lock: the log's own file sink may come back here.
+        if (first) Log::Error(line);
+    }
+
+    void Succeeded(const std::filesystem::path& path) {
+        std::map<std::string, int> repeated;
+        {
+            const std::lock_guard lock(mutex_);
+            const auto found = counts_.find(path.string());
+            if (found == counts_.end()) return;
+            repeated = std::move(found->second);
+            counts_.erase(found);
+        }
+        for (const auto& [line, count] : repeated)
+            if (count > 1) Log::Warning(line + " (" + std::to_string(count) + " times, until it was written again)");
+    }
+
+    void ReportAll() {
+        std::vector<std::string> repeated;
+        {
+            const std::lock_guard lock(mutex_);
+            // The failures stay known (a count of one), so that the log's own file failing
+            // once more while these lines are written does not say the failure anew.
+            for (auto& [path, lines] : counts_)
+                for (auto& [line, count] : lines)
+                    if (count > 1) repeated.push_back(line + " (" + std::to_string(std::exchange(count, 1)) +
+                                                      " times in all)");
+        }
+        for (const std::string& line : repeated) Log::Error(line);
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::map<std::string, int>> counts_;
+};
+
+FailureCounts& StorageFailures() {
+    static FailureCounts counts;
+    return counts;
+}
+
 void LogFailure(std::string_view what, const std::filesystem::path& path, int error) {
-    Log::Error("Storage: " + std::string(what) + " '" + path.string() + "': " + Reason(error) + ".");
+    StorageFailures().Failed(path, "Storage: " + std::string(what) + " '" + path.string() + "': " + Reason(error) + ".");
 }
 
 // Writes all of text, resuming after partial writes and interrupting signals.
@@ -90,8 +146,8 @@ bool CreateFolderFor(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error("Storage: could not create the folder '" + folder.string() + "' for '" + path.string() +
-                   "': " + error.message() + ".");
+        StorageFailures().Failed(path, "Storage: could not create the folder '" + folder.string() + "' for '" +
+                                    path.string() + "': " + error.message() + ".");
         return false;
     }
     return true;
@@ -199,6 +255,7 @@ bool ReplaceAtomically(const std::filesystem::path& path, std::string_view text)
         LogFailure("could not flush the folder to disk after replacing", path, error);
         return false;
     }
+    StorageFailures().Succeeded(path);
     return true;
 }
 
@@ -285,8 +342,47 @@ bool Storage::AppendAllText(const std::filesystem::path& path, std::string_view 
         LogFailure("could not append to", path, error);
         return false;
     }
+    StorageFailures().Succeeded(path);
     return true;
 }
+
+namespace {
+
+constexpr std::string_view TemporarySuffix = ".tmp-";
+// mkostemp's "XXXXXX".
+constexpr std::size_t TemporaryTailLength = 6;
+
+bool IsTemporaryFileOf(std::string_view file, const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        if (file.size() == name.size() + TemporarySuffix.size() + TemporaryTailLength && file.starts_with(name) &&
+            file.substr(name.size(), TemporarySuffix.size()) == TemporarySuffix)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int Storage::RemoveLeftOverTemporaryFiles(const std::filesystem::path& folder,
+                                          const std::vector<std::string_view>& names) {
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || !IsTemporaryFileOf(file, names)) continue;
+        if (::unlink(entry.path().c_str()) == 0) {
+            ++removed;
+        } else {
+            LogFailure("could not remove the left-over temporary file", entry.path(), errno);
+        }
+    }
+    if (removed > 0)
+        Log::Info("Storage: removed " + std::to_string(removed) + " temporary " + (removed == 1 ? "file" : "files") +
+                  " an interrupted write had left in '" + folder.string() + "'.");
+    return removed;
+}
+
+void Storage::ReportRepeatedFailures() { StorageFailures().ReportAll(); }
 
 bool Storage::Delete(const std::filesystem::path& path) {
     std::error_code error;

@@ -7,7 +7,9 @@
 // so after a crash or power loss the target holds either all of the old text or all of
 // the new, never a mix. Failures are logged as one Error line naming the file and the
 // system's reason and reported by the result; nothing is retried blindly, and a failed
-// write leaves the old file as it was. Reading a file that does not exist is not an error
+// write leaves the old file as it was. The same failure on the same file is said once and
+// then counted: the count is said when that file is written again, or by
+// ReportRepeatedFailures at the end of the run. Reading a file that does not exist is not an error
 // (first runs have none): the result is empty and nothing is logged.
 //
 // Safe to call from any thread; two threads writing the same file at once each write a
@@ -45,6 +47,16 @@ public:
 
     // True when no file is left there, also when there was none. Refuses folders.
     static bool Delete(const std::filesystem::path& path);
+
+    // Removes what a write killed halfway left behind: the temporary files ("<name>.tmp-"
+    // and six characters) of the given file names in the folder. Only for a folder no other
+    // running game writes into, at start, before anything writes there. Returns how many.
+    static int RemoveLeftOverTemporaryFiles(const std::filesystem::path& folder,
+                                            const std::vector<std::string_view>& names);
+
+    // One line for each failure that happened more than once and was not followed by a
+    // good write of its file, with its count; then forgets them.
+    static void ReportRepeatedFailures();
 };
 
 // Test seam, not for game code: the system calls through which Storage writes file data and

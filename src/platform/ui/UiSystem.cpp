@@ -52,10 +52,13 @@ Sprite UiSystem::LoadSprite(const std::filesystem::path& path, SpriteBorder bord
     for (const auto& [loaded, sprite] : sprites_) {
         if (loaded == path) return Sprite{sprite.uv, sprite.pixelSize, border};
     }
+    if (std::find(failedSprites_.begin(), failedSprites_.end(), path) != failedSprites_.end()) return Sprite{};
     const std::optional<Texture2D> texture = Texture2D::LoadPng(path);
-    if (!texture) return Sprite{};
-    const std::optional<Rect> uv = Atlas().Add(*texture);
-    if (!uv) return Sprite{};
+    const std::optional<Rect> uv = texture ? Atlas().Add(*texture) : std::nullopt;
+    if (!uv) {
+        failedSprites_.push_back(path);
+        return Sprite{};
+    }
     const Sprite sprite{*uv, {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, border};
     sprites_.emplace_back(path, sprite);
     return sprite;

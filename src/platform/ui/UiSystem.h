@@ -46,7 +46,8 @@ public:
     Font* DefaultFont();
     Font* LoadFont(const std::filesystem::path& path);
     // A PNG packed into the atlas, once per path; an empty sprite (which draws as a
-    // solid colour), with a warning, when it cannot be read or has no room.
+    // solid colour), with a warning, when it cannot be read or has no room. A path that
+    // failed is not tried again, so a broken picture used by many widgets warns once.
     Sprite LoadSprite(const std::filesystem::path& path, SpriteBorder border = {});
 
 private:
@@ -61,6 +62,7 @@ private:
     Font* defaultFont_ = nullptr;
     bool defaultFontFailed_ = false;
     std::vector<std::pair<std::filesystem::path, Sprite>> sprites_;
+    std::vector<std::filesystem::path> failedSprites_;
 };
 
 }  // namespace Veltra

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -20,13 +21,29 @@ bool IsInvisibleDriver(const char* driver) {
     return invisible && std::getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
-std::string NoDisplayMessage(const std::string& why) {
+std::string NoDisplayMessage(const std::string& why, const std::string& command) {
     return fmt::format(
         "no display to open a window on ({}).\n"
         "On a machine without a screen, run the command under a virtual one:\n"
-        "    xvfb-run -a -s \"-screen 0 1280x720x24\" ferrox view ...\n"
+        "    xvfb-run -a -s \"-screen 0 1280x720x24\" {} ...\n"
         "(or set SDL_VIDEODRIVER=offscreen to render without any X server)",
-        why);
+        why, command);
+}
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// With no display named at all, SDL would probe every driver it has, and the Wayland
+// client library prints its own complaint about XDG_RUNTIME_DIR while it looks; the reason
+// is plainer in our words. With only an X display named, Wayland is not probed for the same
+// reason. SDL_VIDEODRIVER, when set, is the player's choice and is left alone.
+std::optional<std::string> ChooseVideoDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return std::nullopt;
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return "DISPLAY and WAYLAND_DISPLAY are unset";
+    if (!IsSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return std::nullopt;
 }
 
 void SetContextAttributes() {
@@ -47,12 +64,20 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     // One tap must not arrive twice: once as a finger and once as SDL's mouse copy.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Terminate signals are the game's own (TerminationSignals): they close the window
+    // through the same save as the close button, also the ones SDL does not know.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (const std::optional<std::string> missing = ChooseVideoDriver()) {
+        error = NoDisplayMessage(*missing, options.command);
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = NoDisplayMessage(SDL_GetError());
+        error = NoDisplayMessage(SDL_GetError(), options.command);
         return nullptr;
     }
     if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
-        error = NoDisplayMessage(fmt::format("SDL found only its '{}' video driver", SDL_GetCurrentVideoDriver()));
+        error = NoDisplayMessage(fmt::format("SDL found only its '{}' video driver", SDL_GetCurrentVideoDriver()),
+                                 options.command);
         SDL_Quit();
         return nullptr;
     }
@@ -62,7 +87,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (window == nullptr) {
-        error = NoDisplayMessage(SDL_GetError());
+        error = NoDisplayMessage(SDL_GetError(), options.command);
         SDL_Quit();
         return nullptr;
     }

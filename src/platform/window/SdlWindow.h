@@ -24,6 +24,8 @@ struct WindowOptions {
     // Off for benchmarks, which measure frames rather than the display's rate.
     bool vsync = true;
     bool resizable = true;
+    // The command the player ran, for the hint on running it under a virtual display.
+    std::string command = "ferrox view";
 };
 
 class SdlWindow final : public WindowEvents {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/core/Engine.h"
+#include "platform/system/TerminationSignals.h"
 #include "platform/window/Screen.h"
 #include "platform/window/WindowEvents.h"
 
@@ -48,7 +49,8 @@ bool WindowedLoop::Tick() {
         Apply(event);
     }
     UpdatePause();
-    if (closeRequested || engine_.QuitRequested()) {
+    // A terminate signal is the window's close by another way, and ends the same way.
+    if (closeRequested || TerminationSignals::Requested() || engine_.QuitRequested()) {
         Finish();
         return false;
     }
@@ -57,7 +59,7 @@ bool WindowedLoop::Tick() {
         return true;
     }
     StepFrame();
-    if (engine_.QuitRequested()) {
+    if (TerminationSignals::Requested() || engine_.QuitRequested()) {
         Finish();
         return false;
     }
@@ -67,7 +69,10 @@ bool WindowedLoop::Tick() {
 void WindowedLoop::Finish() {
     if (ended_) return;
     ended_ = true;
-    if (!pauseSent_) {
+    // An unfocused window goes on running frames after its pause, and those frames can
+    // change what the player has (a cube paying into a hole): the pause's save is old by
+    // then, so the close pauses again. A minimised window ran nothing since its pause.
+    if (!pauseSent_ || framesSincePause_ > 0) {
         pauseSent_ = true;
         engine_.SendApplicationPause(true);
     }
@@ -100,6 +105,7 @@ void WindowedLoop::UpdatePause() {
     const bool paused = minimized_ || !focused_;
     if (paused == pauseSent_) return;
     pauseSent_ = paused;
+    framesSincePause_ = 0;
     engine_.SendApplicationPause(paused);
 }
 
@@ -113,6 +119,7 @@ void WindowedLoop::StepFrame() {
     if (beforeFrame_) beforeFrame_();
     engine_.StepFrame(delta);
     ++frames_;
+    if (pauseSent_) ++framesSincePause_;
     if (present_) present_();
 }
 

@@ -6,8 +6,9 @@
 // The window's state becomes application pause: minimising it or taking the
 // focus away sends pause true, getting both back sends false, each only when it
 // changes. While minimised no frames run; the loop sleeps on the window's events.
-// Closing the window sends pause true (unless already paused) and then shuts the
-// engine down, so whatever saves on pause has saved before the game ends.
+// Closing the window, or a terminate signal (see TerminationSignals.h), sends pause true
+// (unless already paused with no frame run since) and then shuts the engine down, so
+// whatever saves on pause has saved what the screen showed last before the game ends.
 
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,8 @@ private:
     std::vector<WindowEvent> events_;
     double lastTime_ = 0.0;
     std::int64_t frames_ = 0;
+    // Frames run while paused (an unfocused window keeps playing): the close saves again.
+    std::int64_t framesSincePause_ = 0;
     bool minimized_ = false;
     bool focused_ = true;
     bool pauseSent_ = false;

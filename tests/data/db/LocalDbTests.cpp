@@ -3,6 +3,8 @@
 #include "data/db/LocalDb.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,8 +195,57 @@ TEST_F(LocalDbTest, AFailedLoadGivesTheFirstRunState) {
     EXPECT_EQ(Registered<LevelsDb>(), db.ProjectData().levelsDb);
     EXPECT_FALSE(log_.Contains(LogType::Log, "loaded data"));
     EXPECT_THAT(log_.Lines(), Contains(LogLine(LogType::Warning, HasSubstr("is not a hexadecimal digit"))));
-    EXPECT_EQ(Veltra::Storage::ReadAllText(SaveFile()), "not a save");  // until the next save replaces it
+    EXPECT_FALSE(Veltra::Storage::Exists(SaveFile())) << "set aside before a save can replace it";
 }
+
+// ---- A damaged save is set aside -------------------------------------------------------
+
+// A save of level 8, then spoilt the way a disk, a kill or a hand edit spoils one.
+struct DamageCase {
+    const char* name;
+    std::string (*spoil)(const std::string& encodedSave);
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+std::string WithLevelAsText(const std::string& encoded) {
+    General::SaveLoad::BinaryEncryption encryption;
+    std::string json;
+    encryption.Decode(encoded, json);
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json);
+    parsed["levelsDb"]["currentLevel"] = "eight";
+    return encryption.Encode(parsed.dump());
+}
+
+class DamagedSaveTest : public LocalDbTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSaveTest, IsSetAsideWithTheWarningSayingWhereAndTheNextSaveKeepsIt) {
+    BootDb();
+    Registered<LevelsDb>()->currentLevel = 8;
+    Pause();
+    const std::string damaged = GetParam().spoil(*Veltra::Storage::ReadAllText(SaveFile()));
+    ASSERT_TRUE(Veltra::Storage::WriteAllText(SaveFile(), damaged));
+
+    NextRun();
+    BootDb();
+    Pause();
+
+    std::vector<std::filesystem::path> asides;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+        if (entry.path().filename().string().starts_with("veltraconfig.slsy.corrupt-")) asides.push_back(entry.path());
+    ASSERT_EQ(asides.size(), 1u) << log_;
+    EXPECT_EQ(Veltra::Storage::ReadAllText(asides[0]), damaged);
+    EXPECT_THAT(log_.Lines(), Contains(LogLine(LogType::Warning, HasSubstr("kept as '" + asides[0].string() + "'"))));
+    EXPECT_EQ(Registered<LevelsDb>()->currentLevel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedSaveTest,
+    testing::Values(DamageCase{"Truncated", [](const std::string& save) { return save.substr(0, save.size() / 2); }},
+                    DamageCase{"Empty", [](const std::string&) { return std::string(); }},
+                    DamageCase{"Garbled", [](const std::string& save) { return "#!" + save.substr(2); }},
+                    DamageCase{"AValueOfTheWrongType", &WithLevelAsText}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LocalDbTest, APauseBeforeInitDataWritesNothing) {
     ASSERT_TRUE(Veltra::Storage::WriteAllText(SaveFile(), "an earlier save"));
@@ -236,7 +287,8 @@ TEST_F(LocalDbTest, AFailedSaveIsReportedAndTheNextPauseSavesAgain) {
     Veltra::detail::ExchangeStorageWriteCall(nullptr);
 
     EXPECT_TRUE(log_.Contains(LogType::Warning,
-                              "LocalDb: the game could not be saved; the save is tried again at the next pause."))
+                              "LocalDb: the game could not be saved; it is tried again at the next save, and further "
+                              "failures are counted, not repeated."))
         << log_;
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 
@@ -244,6 +296,20 @@ TEST_F(LocalDbTest, AFailedSaveIsReportedAndTheNextPauseSavesAgain) {
     NextRun();
     BootDb();
     EXPECT_EQ(Registered<LevelsDb>()->currentLevel, 6);
+}
+
+TEST_F(LocalDbTest, FailingSavesAreSaidOnceAndCountedUntilOneGoesThrough) {
+    LocalDb& db = BootDb();
+    Veltra::detail::ExchangeStorageWriteCall(&DiskFull);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(db.Save());
+    Veltra::detail::ExchangeStorageWriteCall(nullptr);
+    EXPECT_TRUE(db.LastSaveFailed());
+    EXPECT_EQ(log_.Messages(LogType::Warning).size(), 1u) << log_;
+    EXPECT_EQ(log_.Messages(LogType::Error).size(), 1u) << log_;
+
+    EXPECT_TRUE(db.Save());
+    EXPECT_FALSE(db.LastSaveFailed());
+    EXPECT_TRUE(log_.Contains(LogType::Warning, "LocalDb: the game is saved again, after 5 failed saves.")) << log_;
 }
 
 TEST_F(LocalDbTest, InitDataRunsOnceAndNeverReplacesTheRecords) {

@@ -102,9 +102,7 @@ TEST_P(DiskFaultTest, AFailedSaveSaysSoAndTheOldFileStillLoads) {
     }
 
     EXPECT_FALSE(saved);
-    EXPECT_THAT(log_.Lines(),
-                testing::Contains(LogLine(LogType::Warning, HasSubstr("could not save '" + SaveFile().string() +
-                                                                      "'; the previous file is kept."))));
+    EXPECT_THAT(log_.Lines(), testing::Contains(LogLine(LogType::Error, HasSubstr("'" + SaveFile().string() + "'"))));
     EXPECT_EQ(ReadBytes(SaveFile()), before);
     EXPECT_THAT(folder_.EntryNames(), ElementsAre(Ferrox::ProjectData::FileName));
     EXPECT_EQ(LoadedLevel(), 1);
@@ -119,14 +117,14 @@ INSTANTIATE_TEST_SUITE_P(Disks, DiskFaultTest,
                                          FaultCase{"FlushIoError", nullptr, &SyncFailsWithIoError}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(SaveFaultTest, ADataFolderBlockedByAFileFailsTheSaveWithAWarning) {
+TEST_F(SaveFaultTest, ADataFolderBlockedByAFileFailsTheSaveAndSaysWhy) {
     WriteBytes(File("blocked"), "a regular file where the folder should be");
     General::SaveLoad::SLPath::SetDataPath(File("blocked") / "data");
     Ferrox::ProjectData data = Ferrox::ProjectData::Defaults();
 
     EXPECT_FALSE(service_.TrySave(data));
 
-    EXPECT_THAT(log_.Lines(), testing::Contains(LogLine(LogType::Warning, HasSubstr("could not save"))));
+    EXPECT_THAT(log_.Lines(), testing::Contains(LogLine(LogType::Error, HasSubstr("could not create the folder"))));
     EXPECT_EQ(ReadBytes(File("blocked")), "a regular file where the folder should be");
     // Loading from there is a missing file, nothing worse.
     log_.Clear();

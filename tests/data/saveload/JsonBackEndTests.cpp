@@ -95,8 +95,9 @@ TEST_F(JsonBackEndTest, AFileWithAMemberOfTheWrongTypeNamesTheMemberInItsWarning
 
     EXPECT_EQ(record.level, 0);
     EXPECT_THAT(log_.Messages(LogType::Warning),
-                ElementsAre("the JSON text does not fit the record: upgrades.values[0].key: expected a number\n"
-                            "General::SaveLoad::SaveLoadException\n"));
+                ElementsAre(HasSubstr("(the JSON text does not fit the record: upgrades.values[0].key: expected a "
+                                      "number); it is kept as '" +
+                                      File("plain.json").string() + ".corrupt-")));
 }
 
 TEST_F(JsonBackEndTest, MembersTheTextLacksKeepTheirDefaultsAndUnknownOnesAreIgnored) {

@@ -58,7 +58,9 @@ protected:
     SaveLoadSystem service_;
 };
 
-TEST_P(BadSaveFileTest, LoadsAsTheEmptyRecordWithAWarningAndLeavesTheFileUntouched) {
+// A file that was read and is damaged is moved aside whole, so the next save cannot replace
+// it; one too large to read is left where it is, unread.
+TEST_P(BadSaveFileTest, LoadsAsTheEmptyRecordWithAWarningAndKeepsTheFileWhole) {
     GetParam().make(SaveFile());
     const std::string bytes = ReadBytes(SaveFile());
     const std::string fingerprint = Fingerprint(SaveFile());
@@ -69,9 +71,15 @@ TEST_P(BadSaveFileTest, LoadsAsTheEmptyRecordWithAWarningAndLeavesTheFileUntouch
     EXPECT_EQ(data.levelsDb, nullptr);
     EXPECT_EQ(data.playerDb, nullptr);
     EXPECT_THAT(log_.Lines(), Contains(LogLine(LogType::Warning, HasSubstr(GetParam().reason))));
-    EXPECT_EQ(ReadBytes(SaveFile()), bytes);
-    EXPECT_EQ(Fingerprint(SaveFile()), fingerprint);
-    EXPECT_THAT(folder_.EntryNames(), testing::ElementsAre(Ferrox::ProjectData::FileName));
+    const std::vector<std::string> entries = folder_.EntryNames();
+    ASSERT_EQ(entries.size(), 1u);
+    const bool huge = std::string(GetParam().name) == "Huge";
+    if (huge)
+        EXPECT_EQ(entries[0], Ferrox::ProjectData::FileName);
+    else
+        EXPECT_THAT(entries[0], testing::StartsWith(std::string(Ferrox::ProjectData::FileName) + ".corrupt-"));
+    EXPECT_EQ(ReadBytes(File(entries[0])), bytes);
+    EXPECT_EQ(Fingerprint(File(entries[0])), fingerprint);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -296,11 +296,11 @@ TEST_F(ObjectPoolerTest, AnIdleObjectDestroyedWhileQueuedIsReplacedAtTheNextTake
     EXPECT_EQ(pooler.GetObject(Bullet), survivor.Get());
 }
 
-TEST_F(ObjectPoolerTest, ATypeWithoutAPoolGivesNothingWithAWarning) {
+TEST_F(ObjectPoolerTest, ATypeWithoutAPoolGivesNothingWithOneWarningHoweverOftenItIsAskedFor) {
     ObjectPooler& pooler = PlacePooler({Entry(Bullet, "Bullet", 1)});
     LogCapture log;
 
-    EXPECT_EQ(pooler.GetObject(PooledObjectType::RocketBullet03), nullptr);
+    for (int shot = 0; shot < 40; ++shot) EXPECT_EQ(pooler.GetObject(PooledObjectType::RocketBullet03), nullptr);
 
     EXPECT_THAT(log.Lines(),
                 ElementsAre(LogLine(LogType::Warning,

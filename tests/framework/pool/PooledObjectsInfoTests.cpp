@@ -83,5 +83,66 @@ TEST(PooledObjectsInfoTest, TheShippedResourceHasTheDamageSignalBoxEntry) {
     EXPECT_TRUE(log.Empty()) << log;
 }
 
+struct BrokenCase {
+    const char* name;
+    const char* text;
+    // A part of the one warning; the warning also names the file.
+    const char* says;
+};
+
+class BrokenPooledObjectsInfoTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenPooledObjectsInfoTest, GivesOneWarningNamingTheFile) {
+    LogCapture log;
+
+    const PooledObjectsInfo info = PooledObjectsInfo::FromText(GetParam().text, "ObjectPooler/Broken");
+
+    EXPECT_TRUE(info.list.empty());
+    ASSERT_EQ(log.Size(), 1u) << log;
+    EXPECT_EQ(log.Lines()[0].type, LogType::Warning) << log;
+    EXPECT_THAT(log.Lines()[0].message, testing::HasSubstr("\"ObjectPooler/Broken\"")) << log;
+    EXPECT_THAT(log.Lines()[0].message, testing::HasSubstr(GetParam().says)) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPooledObjectsInfoTest,
+    testing::Values(
+        BrokenCase{"Truncated", R"({"list": [{"type": "Money", "templ)", "is not JSON"},
+        BrokenCase{"NumberTooLargeForJson",
+                   R"({"list": [{"type": "Money", "template": "Coin", "startNumber": 1e999}]})", "number overflow"},
+        BrokenCase{"ListOfTheWrongType", R"({"list": {"type": "Money", "template": "Coin"}})", "has no \"list\" array"},
+        BrokenCase{"TemplateMissing", R"({"list": [{"type": "Money", "startNumber": 3}]})", "names no template"},
+        BrokenCase{"StartNumberBeyond32Bits",
+                   R"({"list": [{"type": "Money", "template": "Coin", "startNumber": 4294967296}]})",
+                   "value out of range"},
+        BrokenCase{"EmptyList", R"({"list": []})", "the list is empty"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct StartCase {
+    const char* name;
+    const char* startNumber;
+    int read;
+};
+
+class PooledObjectsStartNumberTest : public testing::TestWithParam<StartCase> {};
+
+TEST_P(PooledObjectsStartNumberTest, IsHeldToItsRangeWithOneWarning) {
+    LogCapture log;
+
+    const PooledObjectsInfo info =
+        PooledObjectsInfo::FromText(std::string(R"({"list": [{"type": "Money", "template": "Coin", "startNumber": )") +
+                                        GetParam().startNumber + "}]}",
+                                    "test");
+
+    ASSERT_EQ(info.list.size(), 1u);
+    EXPECT_EQ(info.list[0].startNumber, GetParam().read);
+    EXPECT_EQ(log.Size(), 1u) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PooledObjectsStartNumberTest,
+                         testing::Values(StartCase{"Negative", "-5", 0},
+                                         StartCase{"AMillion", "1000000", PooledObjectsInfo::MaxStartNumber}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 }  // namespace
 }  // namespace ObjectPool

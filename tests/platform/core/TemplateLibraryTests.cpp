@@ -54,10 +54,13 @@ TEST_F(TemplateLibraryTest, ACopyGoesUnderItsParentAtTheGivenPlace) {
     EXPECT_NEAR(copy->GetChild(0).GetTransform().Position().x, 12.0f, 1e-4f);
 }
 
-TEST_F(TemplateLibraryTest, AnUnknownTemplateGivesNothingAndSaysSo) {
+TEST_F(TemplateLibraryTest, AnUnknownTemplateGivesNothingAndSaysSoOnceForEachName) {
     Testing::LogCapture log;
-    EXPECT_EQ(Templates().Instantiate("Nothing"), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Error, "Object template 'Nothing' does not exist."));
+    for (int retry = 0; retry < 21; ++retry) EXPECT_EQ(Templates().Instantiate("Nothing"), nullptr);
+    EXPECT_EQ(Templates().Instantiate("Neither"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "Object template 'Nothing' does not exist."), 1u) << log;
+    EXPECT_EQ(log.Count(LogType::Error, "Object template 'Neither' does not exist."), 1u) << log;
+    EXPECT_EQ(log.Size(), 2u) << log;
 }
 
 }  // namespace

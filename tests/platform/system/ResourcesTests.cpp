@@ -66,6 +66,15 @@ protected:
 
 TEST_F(ResourcesTest, FolderIsTheVariableWhenItIsSet) { EXPECT_EQ(Resources::Folder(), assets_); }
 
+TEST_F(ResourcesTest, AChosenFolderWinsOverTheVariableUntilItIsCleared) {
+    Resources::SetFolder("/chosen/assets");
+    EXPECT_EQ(Resources::Folder(), std::filesystem::path("/chosen/assets"));
+    EXPECT_EQ(Resources::PathOf("levels/heart", ".json"), std::filesystem::path("/chosen/assets/levels/heart.json"));
+
+    Resources::SetFolder({});
+    EXPECT_EQ(Resources::Folder(), assets_);
+}
+
 class ResourcesDefaultFolderTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(ResourcesDefaultFolderTest, FolderIsTheSourceTreesAssetsWithoutTheVariable) {

@@ -30,6 +30,9 @@ using Testing::LogLine;
 
 class StorageTest : public testing::Test {
 protected:
+    // A failure counted here must not be said in a later test's log.
+    ~StorageTest() override { Storage::ReportRepeatedFailures(); }
+
     std::filesystem::path File(std::string_view name = "file.txt") const { return folder_ / name; }
 
     static void WriteDirectly(const std::filesystem::path& path, const std::string& text) {
@@ -179,8 +182,11 @@ TEST_F(StorageTest, AWriteIntoAPathBlockedByAFileFailsWithAnError) {
     const std::filesystem::path target = folder_ / "blocker" / "data" / "settings.json";
     EXPECT_FALSE(Storage::WriteAllText(target, "x"));
     EXPECT_FALSE(Storage::AppendAllText(target, "x"));
-    EXPECT_THAT(log_.Messages(LogType::Error), ElementsAre(HasSubstr(target.string()), HasSubstr(target.string())));
+    // The same failure twice: said once, and counted at the end.
+    EXPECT_THAT(log_.Messages(LogType::Error), ElementsAre(HasSubstr(target.string())));
     EXPECT_EQ(Storage::ReadAllText(folder_ / "blocker"), "I am a file, not a folder");
+    Storage::ReportRepeatedFailures();
+    EXPECT_THAT(log_.Messages(LogType::Error).back(), HasSubstr("(2 times in all)"));
 }
 
 TEST_F(StorageTest, AWriteOverAFolderFailsAndLeavesIt) {
@@ -316,6 +322,47 @@ TEST_F(StorageTest, ADiskFullAppendIsReported) {
     }
     EXPECT_EQ(Storage::ReadAllText(File()), "kept\n");
     EXPECT_THAT(log_.Lines(), ElementsAre(LogLine(LogType::Error, HasSubstr("could not append to"))));
+}
+
+TEST_F(StorageTest, AFailureThatRepeatsIsSaidOnceAndThenItsCount) {
+    {
+        const ScopedSystemCalls failing(&WriteFailsWithIoError, nullptr);
+        for (int i = 0; i < 807; ++i) EXPECT_FALSE(Storage::WriteAllText(File(), "lost"));
+    }
+    EXPECT_EQ(log_.Messages(LogType::Error).size(), 1u) << log_;
+    log_.Clear();
+
+    ASSERT_TRUE(Storage::WriteAllText(File(), "kept"));
+    EXPECT_THAT(log_.Lines(), ElementsAre(LogLine(LogType::Warning, HasSubstr("(807 times, until it was written again)"))));
+}
+
+TEST_F(StorageTest, AFailureStillRepeatingAtTheEndIsCountedThen) {
+    WriteDirectly(folder_ / "blocker", "a file where a folder should be");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Storage::AppendAllText(folder_ / "blocker" / "log.txt", "x"));
+    log_.Clear();
+
+    Storage::ReportRepeatedFailures();
+
+    EXPECT_THAT(log_.Lines(), ElementsAre(LogLine(LogType::Error, HasSubstr("(3 times in all)"))));
+}
+
+// ---- What a killed write leaves behind ----------------------------------------------------
+
+TEST_F(StorageTest, LeftOverTemporaryFilesOfTheGivenNamesAreRemoved) {
+    for (const char* name : {"veltraconfig.slsy.tmp-a1B2c3", "settings.json.tmp-XyZ123", "settings.json",
+                             "other.txt.tmp-abcdef", "settings.json.tmp-toolongname", "settings.json.tmp-"})
+        WriteDirectly(File(name), "x");
+
+    EXPECT_EQ(Storage::RemoveLeftOverTemporaryFiles(folder_.Path(), {"veltraconfig.slsy", "settings.json"}), 2);
+
+    EXPECT_THAT(folder_.EntryNames(), testing::UnorderedElementsAre("settings.json", "other.txt.tmp-abcdef",
+                                                                    "settings.json.tmp-toolongname",
+                                                                    "settings.json.tmp-"));
+}
+
+TEST_F(StorageTest, AMissingFolderHasNoLeftOversToRemove) {
+    EXPECT_EQ(Storage::RemoveLeftOverTemporaryFiles(File("missing"), {"settings.json"}), 0);
+    EXPECT_TRUE(log_.Empty()) << log_;
 }
 
 // ---- A process killed while writing ------------------------------------------------------

@@ -2,14 +2,21 @@
 // nine-slice and the fill modes with their clamped amount.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/system/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiAtlas.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiSystem.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace Veltra::Testing {
 namespace {
@@ -165,6 +172,24 @@ TEST(UiAtlasTest, PacksRegionsApartAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(atlas.Pixels().GetPixel(static_cast<int>(white.x * 32.0f), static_cast<int>(white.y * 32.0f)),
               (Color32{255, 255, 255, 255}));
     EXPECT_FALSE(atlas.Add(Texture2D(40, 4)));
+}
+
+TEST(UiSystemSpriteTest, ACutOffPictureUsedByManyWidgetsWarnsOnce) {
+    TemporaryFolder folder;
+    const std::filesystem::path cut = folder / "coin.png";
+    {
+        std::ifstream shipped(Resources::Folder() / "ui" / "coin.png", std::ios::binary);
+        std::string head(300, '\0');
+        shipped.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(cut, std::ios::binary) << head;
+    }
+    UiSystem ui;
+    LogCapture log;
+
+    for (int widget = 0; widget < 14; ++widget) EXPECT_TRUE(ui.LoadSprite(cut).Empty());
+
+    ASSERT_EQ(log.Size(), 1u) << log;
+    EXPECT_THAT(log.Lines()[0].message, testing::HasSubstr("coin.png")) << log;
 }
 
 }  // namespace

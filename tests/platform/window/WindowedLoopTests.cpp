@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/system/TerminationSignals.h"
 #include "platform/window/Screen.h"
 #include "platform/window/ScriptedWindow.h"
 #include "platform/window/WindowedLoop.h"
@@ -107,7 +109,7 @@ TEST_F(WindowedLoopTest, ClosingTheWindowPausesThenQuits) {
     EXPECT_TRUE(loop.Ended());
 }
 
-TEST_F(WindowedLoopTest, ClosingAPausedWindowQuitsWithoutPausingAgain) {
+TEST_F(WindowedLoopTest, ClosingAMinimisedWindowQuitsWithoutPausingAgain) {
     WindowedLoop loop = MakeLoop();
     window.Queue({K::Minimized});
     ASSERT_TRUE(loop.Tick());
@@ -115,6 +117,35 @@ TEST_F(WindowedLoopTest, ClosingAPausedWindowQuitsWithoutPausingAgain) {
     EXPECT_FALSE(loop.Tick());
     EXPECT_THAT(journal, ElementsAre("pause", "quit"));
 }
+
+// The unfocused window went on playing after its pause; its save is older than the screen.
+TEST_F(WindowedLoopTest, ClosingAnUnfocusedWindowThatKeptPlayingPausesAgain) {
+    WindowedLoop loop = MakeLoop();
+    window.Queue({K::FocusLost});
+    ASSERT_TRUE(loop.Tick());
+    ASSERT_TRUE(loop.Tick());
+    window.Queue({K::CloseRequested});
+    EXPECT_FALSE(loop.Tick());
+    EXPECT_THAT(journal, ElementsAre("pause", "pause", "quit"));
+}
+
+class TerminationSignalLoopTest : public WindowedLoopTest, public ::testing::WithParamInterface<int> {
+protected:
+    TerminationSignalLoopTest() { TerminationSignals::Install(); }
+    ~TerminationSignalLoopTest() override { TerminationSignals::Uninstall(); }
+};
+
+TEST_P(TerminationSignalLoopTest, ASignalClosesTheGameAsTheWindowsCloseDoes) {
+    WindowedLoop loop = MakeLoop();
+    ASSERT_TRUE(loop.Tick());
+    ASSERT_EQ(std::raise(GetParam()), 0);
+    EXPECT_FALSE(loop.Tick());
+    EXPECT_EQ(loop.FrameCount(), 1);
+    EXPECT_THAT(journal, ElementsAre("pause", "quit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalLoopTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& test) { return std::string(TerminationSignals::NameOf(test.param)); });
 
 TEST_F(WindowedLoopTest, ANoteToCloseRunsNoFurtherFrame) {
     WindowedLoop loop = MakeLoop();
