@@ -1,0 +1,31 @@
+#pragma once
+// `ferrox level`: the level designer's commands, each in a class of its own.
+//
+//   ferrox level check FILE...     what is wrong or doubtful in each level file
+//
+// Exit codes: 0 done (check: no errors); 1 a level with an error, or a file that cannot be
+// read; 2 wrong arguments.
+
+#include <CLI/CLI.hpp>
+
+#include "app/AppOptions.h"
+#include "app/LevelCheckCommand.h"
+
+namespace Ferrox {
+
+class LevelCommand {
+public:
+    // Adds "level" and its subcommands to app; the object must outlive the parse.
+    explicit LevelCommand(CLI::App& app);
+    LevelCommand(const LevelCommand&) = delete;
+    LevelCommand& operator=(const LevelCommand&) = delete;
+
+    bool Parsed() const { return level_->parsed(); }
+    int Run(const AppOptions& options) const;
+
+private:
+    CLI::App* level_;
+    LevelCheckCommand check_;
+};
+
+}  // namespace Ferrox
