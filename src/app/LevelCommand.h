@@ -1,7 +1,11 @@
 #pragma once
 // `ferrox level`: the level designer's commands, each in a class of its own.
 //
-//   ferrox level check FILE...     what is wrong or doubtful in each level file
+//   ferrox level check FILE...     what is wrong or doubtful in each level file: an error
+//                                  where the game refuses it or it plays wrongly (a hole
+//                                  under the wall's lowest cubes or under the spawn point, a
+//                                  hole off the floor, a name another listed level has), a
+//                                  warning where it plays but probably not as meant
 //
 // Exit codes: 0 done (check: no errors); 1 a level with an error, or a file that cannot be
 // read; 2 wrong arguments.
