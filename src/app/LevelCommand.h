@@ -2,6 +2,11 @@
 // `ferrox level`: the level designer's commands, each in a class of its own.
 //
 //   ferrox level check FILE...     what is wrong or doubtful in each level file
+//   ferrox level try FILE [--seeds A-B] [--skill S] [--veteran] [--json]
+//                                  how the bot fares on a level file, over seeds
+//   ferrox level new NAME PICTURE.png
+//                                  a new level from a picture, holes where cubes land,
+//                                  added at the end of the list
 //
 // Exit codes: 0 done (check: no errors); 1 a level with an error, or a file that cannot be
 // read; 2 wrong arguments.
@@ -10,6 +15,8 @@
 
 #include "app/AppOptions.h"
 #include "app/LevelCheckCommand.h"
+#include "app/LevelNewCommand.h"
+#include "app/LevelTryCommand.h"
 
 namespace Ferrox {
 
@@ -26,6 +33,8 @@ public:
 private:
     CLI::App* level_;
     LevelCheckCommand check_;
+    LevelTryCommand try_;
+    LevelNewCommand new_;
 };
 
 }  // namespace Ferrox
