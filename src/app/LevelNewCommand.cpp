@@ -39,7 +39,9 @@ constexpr std::size_t ListLineLength = 110;
 constexpr std::uint64_t TrialSeed = 1;
 constexpr float TrialSkill = 0.8f;
 
-int RefuseNew(const std::string& message) {
+int RefuseNew(std::string message) {
+    // A reason that ends a sentence of its own leaves the line with one full stop.
+    while (message.ends_with("..")) message.pop_back();
     fmt::print(stderr, "ferrox level new: {}\n", message);
     return ExitCode::Unusable;
 }

@@ -42,7 +42,10 @@ std::optional<SeedRange> ParseSeeds(std::string_view text) {
     return SeedRange{*first, *last};
 }
 
-int RefuseTry(const std::string& message) {
+int RefuseTry(std::string message) {
+    // A reader's error may quote the bytes of a file that is no text; the line stays readable.
+    for (char& c : message)
+        if (static_cast<unsigned char>(c) >= 0x80 || (c < 0x20 && c != '\t')) c = '?';
     fmt::print(stderr, "ferrox level try: {}\n", message);
     return ExitCode::Unusable;
 }
