@@ -115,7 +115,7 @@ Figures FiguresOf(const std::vector<Seeded>& runs) {
 std::string FigureText(double value) { return fmt::format("{:g}", RoundedFigure(value)); }
 
 std::string SpreadText(const std::optional<Spread>& spread) {
-    if (!spread) return "-";
+    if (!spread) return fmt::format("{:>8}", "-");
     return fmt::format("{:>8}  {}-{}", FigureText(spread->median), FigureText(spread->min), FigureText(spread->max));
 }
 
