@@ -6,6 +6,11 @@
 //                                  under the wall's lowest cubes or under the spawn point, a
 //                                  hole off the floor, a name another listed level has), a
 //                                  warning where it plays but probably not as meant
+//   ferrox level try FILE [--seeds A-B] [--skill S] [--veteran] [--json]
+//                                  how the bot fares on a level file, over seeds
+//   ferrox level new NAME PICTURE.png
+//                                  a new level from a picture, holes where cubes land,
+//                                  added at the end of the list
 //
 // Exit codes: 0 done (check: no errors); 1 a level with an error, or a file that cannot be
 // read; 2 wrong arguments.
@@ -14,6 +19,8 @@
 
 #include "app/AppOptions.h"
 #include "app/LevelCheckCommand.h"
+#include "app/LevelNewCommand.h"
+#include "app/LevelTryCommand.h"
 
 namespace Ferrox {
 
@@ -30,6 +37,8 @@ public:
 private:
     CLI::App* level_;
     LevelCheckCommand check_;
+    LevelTryCommand try_;
+    LevelNewCommand new_;
 };
 
 }  // namespace Ferrox
