@@ -80,8 +80,8 @@ TEST_P(MisspeltMemberTest, IsRefusedNamingTheFileThePathAndTheMeantName) {
 
     row.load();
 
-    EXPECT_THAT(log.Lines(), testing::Contains(testing::Field(&Veltra::LogMessage::message,
-                                                              testing::HasSubstr(row.message))))
+    EXPECT_THAT(log.Lines(),
+                testing::Contains(testing::Field(&Veltra::LogMessage::message, testing::HasSubstr(row.message))))
         << log;
 }
 

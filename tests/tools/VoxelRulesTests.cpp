@@ -21,8 +21,14 @@ using Veltra::Color32;
 Veltra::Texture2D FaintPicture() {
     const Color32 faintGrey{128, 128, 128, 40};
     return Veltra::Texture2D::FromPixels(4, 2,
-                                         {{255, 0, 0, 255}, faintGrey, faintGrey, {128, 128, 128, 10}, {0, 0, 0, 0},
-                                          {255, 255, 255, 254}, {255, 255, 255, 255}, {255, 0, 0, 100}});
+                                         {{255, 0, 0, 255},
+                                          faintGrey,
+                                          faintGrey,
+                                          {128, 128, 128, 10},
+                                          {0, 0, 0, 0},
+                                          {255, 255, 255, 254},
+                                          {255, 255, 255, 255},
+                                          {255, 0, 0, 100}});
 }
 
 struct SemiTransparentCase {
@@ -50,14 +56,14 @@ TEST_P(SemiTransparentCubesTest, CountsThePixelsTheRulesKeepThatAreNotOpaque) {
     EXPECT_EQ(found.highestAlpha, row.highestAlpha);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, SemiTransparentCubesTest,
-    testing::Values(SemiTransparentCase{"BelowTheThresholdIsLeftOut", true, 20, false, 4, 40, 254},
-                    SemiTransparentCase{"AThresholdAboveTheGreys", true, 41, false, 2, 100, 254},
-                    SemiTransparentCase{"TheHighestThreshold", true, 255, false, 0, 0, 0},
-                    SemiTransparentCase{"WithoutTheAlphaRuleEvenClearPixels", false, 20, false, 6, 0, 254},
-                    SemiTransparentCase{"AnExcludedColourIsLeftOut", true, 20, true, 3, 40, 254}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, SemiTransparentCubesTest,
+                         testing::Values(SemiTransparentCase{"BelowTheThresholdIsLeftOut", true, 20, false, 4, 40, 254},
+                                         SemiTransparentCase{"AThresholdAboveTheGreys", true, 41, false, 2, 100, 254},
+                                         SemiTransparentCase{"TheHighestThreshold", true, 255, false, 0, 0, 0},
+                                         SemiTransparentCase{"WithoutTheAlphaRuleEvenClearPixels", false, 20, false, 6,
+                                                             0, 254},
+                                         SemiTransparentCase{"AnExcludedColourIsLeftOut", true, 20, true, 3, 40, 254}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace Ferrox::Testing

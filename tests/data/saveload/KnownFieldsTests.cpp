@@ -27,17 +27,16 @@ TEST_P(NearestNameTest, SuggestsAKnownNameOnlyWhenItIsASlipAway) {
     EXPECT_EQ(KnownFields::Nearest(GetParam().written, LevelNames), GetParam().suggestion);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, NearestNameTest,
-    testing::Values(NearestCase{"OneLetterLeftOut", "defaultCubeHelth", "defaultCubeHealth"},
-                    NearestCase{"TwoLettersSwapped", "postiion", "position"},
-                    NearestCase{"CaseIgnored", "DEFAULTCUBEHEALTH", "defaultCubeHealth"},
-                    NearestCase{"ShortNameTwoEditsAway", "nmae", "name"},
-                    // Four edits from "cubeCost", in a seven-letter name: more than max(2, 7 / 3).
-                    NearestCase{"TooFarForAShortName", "cubeXYZ", std::nullopt},
-                    NearestCase{"AnotherWordAltogether", "colour", std::nullopt},
-                    NearestCase{"TheCloserOfTwoWins", "positins", "positions"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, NearestNameTest,
+                         testing::Values(NearestCase{"OneLetterLeftOut", "defaultCubeHelth", "defaultCubeHealth"},
+                                         NearestCase{"TwoLettersSwapped", "postiion", "position"},
+                                         NearestCase{"CaseIgnored", "DEFAULTCUBEHEALTH", "defaultCubeHealth"},
+                                         NearestCase{"ShortNameTwoEditsAway", "nmae", "name"},
+                                         // Four edits from "cubeCost", in a seven-letter name: more than max(2, 7 / 3).
+                                         NearestCase{"TooFarForAShortName", "cubeXYZ", std::nullopt},
+                                         NearestCase{"AnotherWordAltogether", "colour", std::nullopt},
+                                         NearestCase{"TheCloserOfTwoWins", "positins", "positions"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(KnownFieldsTest, TheDistanceCountsInsertionsDeletionsAndSubstitutions) {
     EXPECT_EQ(KnownFields::Distance("kitten", "sitting"), 3u);
