@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "data/saveload/KnownFields.h"
 #include "platform/system/Resources.h"
 
 namespace Ferrox {
@@ -46,9 +47,14 @@ std::string NameInLevelFile(const std::string& text, std::string& error) {
 
 std::optional<LevelList> LevelList::FromText(std::string_view text, std::string& error, FileReader readFile) {
     if (!readFile) readFile = ReadAsset;
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = ListPrefix() + ": the list of levels is not a JSON object";
+        return std::nullopt;
+    }
+    constexpr std::string_view KnownNames[] = {"levels"};
+    if (const auto unknown = General::SaveLoad::KnownFields::FirstUnknown(root, KnownNames)) {
+        error = fmt::format("{}: {}", ListPrefix(), unknown->Message());
         return std::nullopt;
     }
     const auto entries = root.find("levels");
@@ -58,7 +64,7 @@ std::optional<LevelList> LevelList::FromText(std::string_view text, std::string&
     }
     LevelList list;
     for (std::size_t index = 0; index < entries->size(); ++index) {
-        const nlohmann::json& entry = (*entries)[index];
+        const nlohmann::ordered_json& entry = (*entries)[index];
         const std::string where = fmt::format("{}: levels[{}]", ListPrefix(), index);
         if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
             error = fmt::format("{} is not a level file's path: {}", where, entry.dump());

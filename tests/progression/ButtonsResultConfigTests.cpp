@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenConfigCase{"DelayTooLargeForAFloat", "\"rewardIndexChances\"",
                    "\"noThanksAppearanceDelay\": 1e300, \"rewardIndexChances\"",
                    "noThanksAppearanceDelay: the time is no number of seconds of 0 or more"},
-        BrokenConfigCase{"NoIndexTable", "\"rewardIndexChances\"", "\"indexChances\"",
+        BrokenConfigCase{"NoIndexTable", "", R"({"specialRewardChanceByPercents": [],
+                   "availableRewardedTypes": {"WinResult": {"Simple": ["RewardMultiplierX3"]}}})",
                    "rewardIndexChances: the list is missing"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
