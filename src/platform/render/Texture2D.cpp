@@ -195,11 +195,12 @@ std::optional<std::string> CheckChunkLengths(const std::string& bytes) {
         const std::uint32_t length = BigEndian32(bytes, at);
         const std::string_view type(bytes.data() + at + 4, 4);
         const std::size_t left = bytes.size() - at;
-        if (length > left - std::min(left, ChunkFrame)) {
+        // A chunk cut inside its checksum does not fit either, whatever its length.
+        if (left < ChunkFrame || length > left - ChunkFrame) {
             return fmt::format(
                 "the PNG is damaged: the file ends before its pixels do (its \"{}\" part claims {} bytes, and {} are "
                 "left)",
-                type, length, left - std::min(left, ChunkFrame));
+                type, length, left < ChunkFrame ? 0 : left - ChunkFrame);
         }
         if (type == "IEND") break;
         at += ChunkFrame + length;

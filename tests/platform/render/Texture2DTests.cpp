@@ -275,6 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"CutBeforeTheEnd", Bytes(Truncated(SixColourPng().size() - 12)), "the PNG is damaged"},
         BadFileCase{"ChunkLongerThanTheFile", Bytes(WithAGigabyteChunk()),
                     "the file ends before its pixels do (its \"IDAT\" part claims 1073741824 bytes"},
+        // An empty part with eight bytes left: its checksum is cut, and the next part would start past the end.
+        BadFileCase{"CutInsideALastChecksum", Bytes(Truncated(SixColourPng().size() - 4)),
+                    "the file ends before its pixels do (its \"IEND\" part claims 0 bytes, and 0 are left)"},
         BadFileCase{"BrokenImageData", Bytes(WithBrokenImageData()),
                     "the PNG is damaged: its compressed pixel data is corrupt"},
         BadFileCase{"ZeroSize", Bytes(PngDeclaring(0, 0)), "declares 0 x 0 pixels, an empty image"},
