@@ -6,7 +6,7 @@
 // it found it, must give either no records (a failed load) or all five, and a loaded state
 // must write and read back to the very same text.
 //
-// Built only with -DFERROX_FUZZ=ON and clang; run it with `make fuzz`.
+// Run it with `make fuzz FUZZ_TARGET=savefile`.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
+#include "FuzzSupport.h"
 #include "data/db/ProjectData.h"
 #include "data/saveload/BinaryEncryption.h"
 #include "data/saveload/JsonSerializer.h"
@@ -35,19 +34,9 @@ using General::SaveLoad::JsonSerializer;
     std::abort();
 }
 
-// A folder of its own for the fuzzed save file, in memory when the system has /dev/shm.
-std::filesystem::path MakeDataFolder() {
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string name = (base / "ferrox-fuzz-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) {
-        Broken("could not create a data folder");
-    }
-    return name;
-}
-
 const std::filesystem::path& SaveFile() {
     static const std::filesystem::path file = [] {
-        const std::filesystem::path folder = MakeDataFolder();
+        const std::filesystem::path folder = Ferrox::Fuzz::MakeScratchFolder("savefile");
         General::SaveLoad::SLPath::SetDataPath(folder);
         return folder / Ferrox::ProjectData::FileName;
     }();
