@@ -3,8 +3,9 @@
 // Each input is tried twice: as the save file itself, and as the JSON text inside a save
 // file (encoded the way the game encodes it), so that mutations reach the record reader as
 // well as the decoder. Whatever the bytes, the loader must not crash, must leave the file as
-// it found it, must give either no records (a failed load) or all five, and a loaded state
-// must write and read back to the very same text.
+// it found it or (when it cannot use it) set it aside whole as a ".corrupt-" copy, must give
+// either no records (a failed load) or all five, and a loaded state must write and read back
+// to the very same text.
 //
 // Run it with `make fuzz FUZZ_TARGET=savefile`.
 
@@ -56,7 +57,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::string bytes;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        Broken("the save file is gone after a load");
+        Broken("a file is gone after a load");
     }
     char buffer[4096];
     for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
@@ -64,6 +65,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     }
     std::fclose(file);
     return bytes;
+}
+
+// The one ".corrupt-" copy beside the save (each input's copy is removed after its check).
+std::filesystem::path SetAsideCopy() {
+    const std::string prefix = SaveFile().filename().string() + ".corrupt-";
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) return entry.path();
+    }
+    Broken("the save file is gone after a load, and no copy was set aside");
 }
 
 void CheckLoadedState(Ferrox::ProjectData& data) {
@@ -92,7 +102,14 @@ void LoadSaveFile(std::string_view bytes) {
     General::SaveLoad::SaveLoadSystem service;
     Ferrox::ProjectData data = Ferrox::ProjectData::Defaults();
     const bool loaded = service.TryLoad(data);
-    if (ReadFile(SaveFile()) != bytes) {
+    if (!std::filesystem::exists(SaveFile())) {
+        // Set aside: the copy must hold the bytes as they were, and the load must have failed.
+        const std::filesystem::path copy = SetAsideCopy();
+        if (loaded || ReadFile(copy) != bytes) {
+            Broken("a save set aside was not kept whole, or was set aside after a good load");
+        }
+        std::filesystem::remove(copy);
+    } else if (ReadFile(SaveFile()) != bytes) {
         Broken("the load changed the save file");
     }
     if (!loaded) {
