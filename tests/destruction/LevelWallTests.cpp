@@ -150,7 +150,8 @@ TEST_P(BrokenLevelFileTest, ASceneFromABrokenFileFailsToLoadAndTheCurrentOneStay
 
     EXPECT_EQ(GetWorld().ActiveScene(), &current);
     EXPECT_THAT(log.Messages(LogType::Error),
-                ::testing::Contains(::testing::AllOf(::testing::StartsWith("Scene 'Broken' could not be loaded: "),
+                ::testing::Contains(::testing::AllOf(::testing::StartsWith("Scene 'Broken' could not be loaded from '"),
+                                                     ::testing::HasSubstr("broken.json': "),
                                                      ::testing::HasSubstr(GetParam().reason))))
         << log;
 }
