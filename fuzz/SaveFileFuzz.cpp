@@ -3,10 +3,11 @@
 // Each input is tried twice: as the save file itself, and as the JSON text inside a save
 // file (encoded the way the game encodes it), so that mutations reach the record reader as
 // well as the decoder. Whatever the bytes, the loader must not crash, must leave the file as
-// it found it, must give either no records (a failed load) or all five, and a loaded state
-// must write and read back to the very same text.
+// it found it or (when it cannot use it) set it aside whole as a ".corrupt-" copy, must give
+// either no records (a failed load) or all five, and a loaded state must write and read back
+// to the very same text.
 //
-// Built only with -DFERROX_FUZZ=ON and clang; run it with `make fuzz`.
+// Run it with `make fuzz FUZZ_TARGET=savefile`.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
+#include "FuzzSupport.h"
 #include "data/db/ProjectData.h"
 #include "data/saveload/BinaryEncryption.h"
 #include "data/saveload/JsonSerializer.h"
@@ -35,19 +35,9 @@ using General::SaveLoad::JsonSerializer;
     std::abort();
 }
 
-// A folder of its own for the fuzzed save file, in memory when the system has /dev/shm.
-std::filesystem::path MakeDataFolder() {
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string name = (base / "ferrox-fuzz-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) {
-        Broken("could not create a data folder");
-    }
-    return name;
-}
-
 const std::filesystem::path& SaveFile() {
     static const std::filesystem::path file = [] {
-        const std::filesystem::path folder = MakeDataFolder();
+        const std::filesystem::path folder = Ferrox::Fuzz::MakeScratchFolder("savefile");
         General::SaveLoad::SLPath::SetDataPath(folder);
         return folder / Ferrox::ProjectData::FileName;
     }();
@@ -67,7 +57,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::string bytes;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        Broken("the save file is gone after a load");
+        Broken("a file is gone after a load");
     }
     char buffer[4096];
     for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
@@ -75,6 +65,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     }
     std::fclose(file);
     return bytes;
+}
+
+// The one ".corrupt-" copy beside the save (each input's copy is removed after its check).
+std::filesystem::path SetAsideCopy() {
+    const std::string prefix = SaveFile().filename().string() + ".corrupt-";
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) return entry.path();
+    }
+    Broken("the save file is gone after a load, and no copy was set aside");
 }
 
 void CheckLoadedState(Ferrox::ProjectData& data) {
@@ -103,7 +102,14 @@ void LoadSaveFile(std::string_view bytes) {
     General::SaveLoad::SaveLoadSystem service;
     Ferrox::ProjectData data = Ferrox::ProjectData::Defaults();
     const bool loaded = service.TryLoad(data);
-    if (ReadFile(SaveFile()) != bytes) {
+    if (!std::filesystem::exists(SaveFile())) {
+        // Set aside: the copy must hold the bytes as they were, and the load must have failed.
+        const std::filesystem::path copy = SetAsideCopy();
+        if (loaded || ReadFile(copy) != bytes) {
+            Broken("a save set aside was not kept whole, or was set aside after a good load");
+        }
+        std::filesystem::remove(copy);
+    } else if (ReadFile(SaveFile()) != bytes) {
         Broken("the load changed the save file");
     }
     if (!loaded) {

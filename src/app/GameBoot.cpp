@@ -21,6 +21,7 @@
 #include "platform/system/Log.h"
 #include "platform/system/Settings.h"
 #include "platform/system/Storage.h"
+#include "ui/ScreensController.h"
 
 namespace Ferrox {
 
@@ -41,8 +42,10 @@ bool GameBoot::Start(Veltra::Engine& engine) {
     GameScenes::RegisterAll(engine.GetScenes(), *levels);
     if (engine.GetScenes().LoadScene(FirstScene::SceneName) == nullptr) return false;
     const ObjectPool::ObjectPooler* pooler = engine.GetWorld().FindObjectOfType<ObjectPool::ObjectPooler>();
+    const ScreensController* screens = engine.GetWorld().FindObjectOfType<ScreensController>();
     const std::string problem = GameReadiness::Problem(
-        engine.GetTemplates(), pooler ? pooler->pooledObjectsInfo : ObjectPool::PooledObjectsInfo{});
+        engine.GetTemplates(), pooler ? pooler->pooledObjectsInfo : ObjectPool::PooledObjectsInfo{},
+        screens ? screens->screensConfig : ScreensConfig{});
     if (problem.empty()) return true;
     Veltra::Log::Error(fmt::format("Game: {}; no level can be played.", problem));
     return false;

@@ -1,6 +1,5 @@
 #include "combat/ShootingSettings.h"
 
-#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -25,11 +24,11 @@ std::optional<ShootingSettings> ShootingSettings::FromText(std::string_view text
         Veltra::Log::Error(fmt::format("ShootingSettings \"{}\": {}; the mecha is not loaded.", origin, error));
         return std::nullopt;
     }
-    if (!(settings.timeBetweenShoot >= 0.0f) || !std::isfinite(settings.timeBetweenShoot)) {
-        Veltra::Log::Error(fmt::format(
-            "ShootingSettings \"{}\": timeBetweenShoot must be a finite number of 0 or more, not {}; the mecha is "
-            "not loaded.",
-            origin, settings.timeBetweenShoot));
+    if (!(settings.timeBetweenShoot >= 0.0f && settings.timeBetweenShoot <= MaxTimeBetweenShoot)) {
+        Veltra::Log::Error(
+            fmt::format("ShootingSettings \"{}\": timeBetweenShoot must be from 0 to {} seconds, not {}; the mecha "
+                        "is not loaded.",
+                        origin, MaxTimeBetweenShoot, settings.timeBetweenShoot));
         return std::nullopt;
     }
     return settings;

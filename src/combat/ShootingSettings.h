@@ -20,8 +20,13 @@
 namespace Ferrox::Weapons {
 
 struct ShootingSettings {
+    // The slowest shipped weapon fires every 0.8 s. A longer wait than this looks like a
+    // weapon that broke, and one of hours keeps the clip from ever running dry, so the
+    // level never ends.
+    static constexpr float MaxTimeBetweenShoot = 10.0f;
+
     ObjectPool::PooledObjectType bulletType = ObjectPool::PooledObjectType::MinigunBullet01;
-    // Seconds of game time at least between two firings.
+    // Seconds of game time at least between two firings, 0 to MaxTimeBetweenShoot.
     float timeBetweenShoot = 0.1f;
     ObjectPool::PooledObjectType sleeveObjectType = ObjectPool::PooledObjectType::MinigunSleeve01;
     float sleeveForce = 1.0f;
@@ -29,7 +34,8 @@ struct ShootingSettings {
     MechaRig rig;
 
     // Reads a settings file's text; `origin` names the file in the messages. A text that is
-    // no settings object, or an interval below 0, is an error and gives nullopt.
+    // no settings object, or an interval outside 0 to MaxTimeBetweenShoot, is an error and
+    // gives nullopt.
     static std::optional<ShootingSettings> FromText(std::string_view text, std::string_view origin);
     // The resource "Mechas/<templateName>" (assets/Mechas/<templateName>.json).
     static std::optional<ShootingSettings> Load(std::string_view templateName);

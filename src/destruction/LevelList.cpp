@@ -28,19 +28,17 @@ std::string WithoutExtension(std::string path) {
     return path;
 }
 
-// The name the level file gives itself, or an empty text with the reason in error.
-std::string NameInLevelFile(const std::string& text, std::string& error) {
+// The name the level file gives itself. A file that is not JSON, or names nothing, is
+// named after its file ("levels/heart": "heart"): what is wrong with it is said, and the
+// level skipped, when its scene loads, as for any other fault of a level file.
+std::string NameInLevelFile(const std::string& text, const std::string& resourcePath) {
     const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
-    if (file.is_discarded() || !file.is_object()) {
-        error = "the level file is not a JSON object";
-        return {};
+    if (file.is_object()) {
+        const auto name = file.find("name");
+        if (name != file.end() && name->is_string() && !name->get_ref<const std::string&>().empty())
+            return name->get<std::string>();
     }
-    const auto name = file.find("name");
-    if (name == file.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
-        error = "the level file gives no \"name\" for its scene";
-        return {};
-    }
-    return name->get<std::string>();
+    return std::filesystem::path(resourcePath).filename().string();
 }
 
 }  // namespace
@@ -76,12 +74,7 @@ std::optional<LevelList> LevelList::FromText(std::string_view text, std::string&
             error = fmt::format("{} \"{}\": there is no level file {}{}", where, level.file, level.file, JsonExtension);
             return std::nullopt;
         }
-        std::string reason;
-        level.scene = NameInLevelFile(*levelText, reason);
-        if (level.scene.empty()) {
-            error = fmt::format("{} \"{}\": {}", where, level.file, reason);
-            return std::nullopt;
-        }
+        level.scene = NameInLevelFile(*levelText, level.file);
         if (const Level* taken = list.Find(level.scene)) {
             error = fmt::format("{} \"{}\": the name \"{}\" is already the name of \"{}\"; give each level a name of "
                                 "its own",

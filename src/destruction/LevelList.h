@@ -4,13 +4,14 @@
 //     { "levels": ["levels/heart", "levels/mushroom", "levels/frog"] }
 //
 // Each entry is a level file's resource path (".json" may be written or left out); the
-// level's scene takes the name the file gives itself in "name". A save's currentLevel counts
+// level's scene takes the name the file gives itself in "name" (a file that gives none, or
+// is broken, is named after its file, and its fault said when its scene loads). A save's currentLevel counts
 // along this list, so a level added at its end leaves every save's meaning as it was, and one
 // inserted before the end moves every save past that point by one.
 //
 // The list is refused as a whole, with one line naming the list and the entry, when it is
 // not a JSON object with a non-empty "levels" list, when an entry is no path, names a file
-// that is missing or gives no name, or takes a name an earlier entry already has. Only the
+// that is missing, or takes a name an earlier entry already has. Only the
 // names are read here: the rest of a level file is checked when its scene loads (and by
 // `ferrox level check`).
 

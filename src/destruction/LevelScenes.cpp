@@ -16,17 +16,14 @@ namespace Ferrox {
 
 namespace {
 
-// Decodes one level, naming its file in a refusal; a level that is played again is decoded
-// again, but its picture is worth one warning per run, not one per try.
+// Decodes one level (the scene loader names the file in a refusal); a level that is played
+// again is decoded again, but its picture is worth one warning per run, not one per try.
 auto LevelDecoder(const std::string& file) {
     const std::string fileName = file + Veltra::Resources::DefaultExtension;
     auto warned = std::make_shared<std::atomic<bool>>(false);
     return [fileName, warned](const std::string& text, std::string& error) {
         std::optional<LevelWallData> data = LevelWallData::Decode(text, error);
-        if (!data) {
-            error = fileName + ": " + error;
-            return data;
-        }
+        if (!data) return data;
         if (const std::string warning = LevelWallData::SemiTransparentWarning(fileName, *data);
             !warning.empty() && !warned->exchange(true))
             Veltra::Log::Warning(warning);

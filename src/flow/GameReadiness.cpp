@@ -5,6 +5,8 @@
 #include "combat/CombatNames.h"
 #include "framework/pool/PooledObjectsInfo.h"
 #include "platform/core/TemplateLibrary.h"
+#include "ui/ScreenKind.h"
+#include "ui/ScreensConfig.h"
 
 namespace Ferrox {
 
@@ -19,10 +21,14 @@ constexpr PooledObjectType PooledNeeds[] = {PooledObjectType::CannonBullet01,  P
                                             PooledObjectType::RocketBullet01,  PooledObjectType::RocketBullet02,
                                             PooledObjectType::RocketBullet03,  PooledObjectType::Money};
 
+// The menu starts a level, the game screen holds the weapon panel, and a level ends only
+// through its result screen.
+constexpr ScreenKind ScreenNeeds[] = {ScreenKind::MainMenu, ScreenKind::Game, ScreenKind::Win, ScreenKind::Lose};
+
 }  // namespace
 
-std::string GameReadiness::Problem(const Veltra::TemplateLibrary& templates,
-                                   const ObjectPool::PooledObjectsInfo& pools) {
+std::string GameReadiness::Problem(const Veltra::TemplateLibrary& templates, const ObjectPool::PooledObjectsInfo& pools,
+                                   const ScreensConfig& screens) {
     for (const MechaType mecha : Weapons::AllMechaTypes)
         for (const WeaponType weapon : Weapons::AllWeaponTypes)
             if (const std::string name = Weapons::MechaTemplateName(mecha, weapon); !templates.Has(name))
@@ -32,6 +38,12 @@ std::string GameReadiness::Problem(const Veltra::TemplateLibrary& templates,
         if (info == nullptr || !templates.Has(info->templateName))
             return fmt::format("the pool list {} has no usable entry for {}",
                                "ObjectPooler/PooledObjectsInfoAsset.json", ObjectPool::NameOf(type));
+    }
+    for (const ScreenKind kind : ScreenNeeds) {
+        const ScreensConfig::ScreenTemplate* entry = screens.Find(kind);
+        if (entry == nullptr || !templates.Has(entry->templateName))
+            return fmt::format("the screens list {}.json has no usable entry for {}", ScreensConfig::ResourcePath,
+                               ScreenKindName(kind));
     }
     return {};
 }

@@ -106,7 +106,9 @@ public:
             const auto found = json.find(key);
             if (found == json.end()) continue;
             const std::optional<float> seconds = JsonNumber::Fitting<float>(*found);
-            if (!seconds || *seconds < 0.0f) return Fail(key, "the time is no number of seconds of 0 or more");
+            if (!seconds || *seconds < 0.0f || *seconds > ButtonsResultConfig::MaxNoThanksSeconds)
+                return Fail(key, fmt::format("the time is no number of seconds from 0 to {}",
+                                             ButtonsResultConfig::MaxNoThanksSeconds));
             (std::string_view(key) == "noThanksAppearanceDelay" ? config.noThanksAppearanceDelay
                                                                 : config.noThanksAppearanceTime) = *seconds;
         }

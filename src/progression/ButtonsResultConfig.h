@@ -14,8 +14,9 @@
 //
 // Checked when read, as a whole: a chance or percent outside 0 to 1, an index outside the
 // lists it picks from, a chance table longer than a list it is used with, a screen without
-// a Simple rank, a rank with no kinds, or a kind that is no reward refuses the file with one
-// error naming it and the entry; the result screens then offer nothing but "no thanks".
+// a Simple rank, a rank with no kinds, a kind that is no reward, or a "no thanks" time
+// outside 0 to MaxNoThanksSeconds refuses the file with one error naming it and the entry;
+// the result screens then offer nothing but "no thanks".
 
 #include <optional>
 #include <string_view>
@@ -35,11 +36,15 @@ public:
 
     using RewardedTypesByRank = General::SerializedDictionary<RewardedRank, std::vector<RewardedType>>;
 
+    // The decline button is the way out for a player who wants no ad (or has no connection
+    // to watch one): a screen that held it back for long would hold the player there.
+    static constexpr float MaxNoThanksSeconds = 10.0f;
+
     std::vector<SpecialRewardChanceByPercent> specialRewardChanceByPercents;
     std::vector<RewardIndexChance> rewardIndexChances;
-    // Seconds between the offer button and the decline button appearing.
+    // Seconds between the offer button and the decline button appearing, 0 to MaxNoThanksSeconds.
     float noThanksAppearanceDelay = 1.0f;
-    // Kept with the configuration; the buttons do not read it.
+    // Kept with the configuration, within the same bounds; the buttons do not read it.
     float noThanksAppearanceTime = 0.5f;
     // Per result screen (WinResult, LoseResult), the kinds it offers in each rank.
     General::SerializedDictionary<GameState, RewardedTypesByRank> availableRewardedTypes;

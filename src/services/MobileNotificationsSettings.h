@@ -3,6 +3,7 @@
 // assets/Services/MobileNotifications.json.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -18,8 +19,11 @@ struct MobileNotificationsSettings {
     bool useTestMode = false;
     std::vector<MobileNotificationsData> mobileNotificationsDatas;
 
-    // The resource read whole, or nullopt with one error naming it and the reason.
+    // The resource read whole, or nullopt with one error naming it and the reason: a text
+    // that is no settings object, or a reminder with a delay below 0 hours.
     static std::optional<MobileNotificationsSettings> Load(std::string_view resourcePath = ResourcePath);
+    // Why read settings cannot be used, or an empty text.
+    static std::string Problem(const MobileNotificationsSettings& settings);
 
     static constexpr auto Fields() {
         using General::SaveLoad::Field;

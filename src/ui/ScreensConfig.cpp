@@ -80,6 +80,13 @@ private:
         const auto name = item.find("template");
         if (name == item.end() || !name->is_string() || name->get<std::string>().empty())
             return Fail(entry, "\"template\" is missing or no name");
+        // The game's screen templates are named after the screen they carry (ScreenTemplates):
+        // one of them under another kind is a swap that would leave that screen blank, and
+        // the game stuck where it should show it.
+        if (const std::optional<ScreenKind> carried = ScreenKindFromName(name->get<std::string>());
+            carried && carried != kind)
+            return Fail(entry, fmt::format("the template {} carries the {}, not a {}", name->dump(),
+                                           ScreenKindName(*carried), ScreenKindName(*kind)));
         ScreensConfig::ScreenTemplate screen;
         screen.kind = *kind;
         screen.templateName = name->get<std::string>();

@@ -15,8 +15,9 @@
 // offer are those of its game state in the ButtonsResultConfig the file is read against.
 //
 // Checked when read, as a whole: an unknown kind, reward or click name, an entry without a
-// template, or a result screen whose map lacks None or a reward its lists offer refuses the
-// file with one error naming it and the entry; the game then shows no screens.
+// template or with another kind's screen template, or a result screen whose map lacks None
+// or a reward its lists offer refuses the file with one error naming it and the entry; the
+// game then shows no screens, and cannot start (flow/GameReadiness.h).
 
 #include <optional>
 #include <string>

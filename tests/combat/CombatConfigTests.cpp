@@ -79,8 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SettingsNotJson", ReadSettings, "bulletType = 3",
                    "ShootingSettings \"Mechas/Broken\": the text is no JSON object; the mecha is not loaded."},
         BrokenCase{"SettingsNegativeInterval", ReadSettings, R"({"timeBetweenShoot": -1})",
-                   "ShootingSettings \"Mechas/Broken\": timeBetweenShoot must be a finite number of 0 or more, not "
-                   "-1; the mecha is not loaded."},
+                   "ShootingSettings \"Mechas/Broken\": timeBetweenShoot must be from 0 to 10 seconds, not -1; the "
+                   "mecha is not loaded."},
+        // Fired once, a mecha this slow never empties its clip, and the level never ends.
+        BrokenCase{"SettingsIntervalOfHours", ReadSettings, R"({"timeBetweenShoot": 4294967297})",
+                   "ShootingSettings \"Mechas/Broken\": timeBetweenShoot must be from 0 to 10 seconds, not "
+                   "4294967300; the mecha is not loaded."},
+        BrokenCase{"SettingsIntervalJustTooLong", ReadSettings, R"({"timeBetweenShoot": 10.5})",
+                   "ShootingSettings \"Mechas/Broken\": timeBetweenShoot must be from 0 to 10 seconds, not 10.5; "
+                   "the mecha is not loaded."},
         BrokenCase{"TemplatesUnknownSize", ReadTemplates, R"({"Huge": {"Minigun": "MechaHugeMinigun"}})",
                    "PlayerTemplatesInfo \"Mechas/Broken\": \"Huge\" is no body size (Small, Medium, Large); no "
                    "mecha can be loaded from it."},

@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "levels[1] \"levels/cat\": there is no level file levels/cat.json"},
         ListCase{"TwoLevelsOfOneName", R"({"levels": ["levels/car", "levels/heart", "levels/car2"]})", {}, {},
                  "levels[2] \"levels/car2\": the name \"Car\" is already the name of \"levels/car\""},
-        ListCase{"AFileWithoutAName", R"({"levels": ["levels/nameless"]})", {}, {},
-                 "levels[0] \"levels/nameless\": the level file gives no \"name\""},
-        ListCase{"ABrokenFile", R"({"levels": ["levels/broken"]})", {}, {},
-                 "levels[0] \"levels/broken\": the level file is not a JSON object"}),
+        // Named after their files; what is wrong with them is said when their scenes load.
+        ListCase{"AFileWithoutAName", R"({"levels": ["levels/nameless"]})", {"nameless"}, {"levels/nameless"}, ""},
+        ListCase{"ABrokenFile", R"({"levels": ["levels/heart", "levels/broken"]})", {"Heart", "broken"},
+                 {"levels/heart", "levels/broken"}, ""}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

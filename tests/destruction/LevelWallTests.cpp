@@ -165,7 +165,8 @@ TEST_P(BrokenLevelFileTest, ASceneFromABrokenFileFailsToLoadAndTheCurrentOneStay
 
     EXPECT_EQ(GetWorld().ActiveScene(), &current);
     EXPECT_THAT(log.Messages(LogType::Error),
-                ::testing::Contains(::testing::AllOf(::testing::StartsWith("Scene 'Broken' could not be loaded: "),
+                ::testing::Contains(::testing::AllOf(::testing::StartsWith("Scene 'Broken' could not be loaded from '"),
+                                                     ::testing::HasSubstr("broken.json': "),
                                                      ::testing::HasSubstr(GetParam().reason))))
         << log;
 }
@@ -323,8 +324,9 @@ TEST_F(LevelFileSceneTest, ALevelWithAMisspeltMemberFailsToLoadNamingTheFileTheM
     EXPECT_EQ(GetEngine().GetScenes().LoadScene("Typo"), nullptr);
 
     EXPECT_THAT(log.Messages(LogType::Error),
-                ::testing::ElementsAre("Scene 'Typo' could not be loaded: levels/typo.json: \"defaultCubeHelth\": "
-                                       "unknown field; did you mean \"defaultCubeHealth\"?."))
+                ::testing::ElementsAre("Scene 'Typo' could not be loaded from '" +
+                                       (assets.Path() / "levels/typo.json").string() +
+                                       "': \"defaultCubeHelth\": unknown field; did you mean \"defaultCubeHealth\"?."))
         << log;
 }
 

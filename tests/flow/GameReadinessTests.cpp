@@ -1,8 +1,9 @@
-// Whether the files left the game playable: every mecha's template and a pool for every
-// bullet kind and the coins.
+// Whether the files left the game playable: every mecha's template, a pool for every
+// bullet kind and the coins, and the four screens.
 
 #include "flow/GameReadiness.h"
 
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,8 @@
 #include "framework/pool/PooledObjectsInfo.h"
 #include "platform/core/TemplateLibrary.h"
 #include "support/EngineFixture.h"
+#include "ui/ScreenKind.h"
+#include "ui/ScreensConfig.h"
 
 namespace Ferrox::Testing {
 namespace {
@@ -25,6 +28,9 @@ struct ReadinessCase {
     // The pooled kind left out of the list, and the one whose entry names no template.
     PooledObjectType unlisted;
     PooledObjectType withoutTemplate;
+    // The screen left out of the screens list, and the one whose entry names no template.
+    std::optional<ScreenKind> unlistedScreen;
+    std::optional<ScreenKind> screenWithoutTemplate;
     // Part of the problem; empty for a playable game.
     const char* problem;
 };
@@ -33,6 +39,8 @@ class GameReadinessTest : public Veltra::Testing::EngineFixture, public testing:
 
 // "None" for the two kinds above: the list below holds the kinds up to Money, never this one.
 constexpr PooledObjectType Nothing = PooledObjectType::DamageSignalBox;
+// "None" for the two screens: every screen listed, each with its template.
+constexpr std::optional<ScreenKind> NoScreen = std::nullopt;
 
 TEST_P(GameReadinessTest, NamesWhatTheFilesLeftMissing) {
     Veltra::TemplateLibrary& templates = GetEngine().GetTemplates();
@@ -49,7 +57,14 @@ TEST_P(GameReadinessTest, NamesWhatTheFilesLeftMissing) {
             pools.list.push_back({type, type == GetParam().withoutTemplate ? "Gone" : "Pooled", 1, true});
     }
 
-    const std::string problem = GameReadiness::Problem(templates, pools);
+    templates.Register("Screen", [](Veltra::SceneObject&) {});
+    ScreensConfig screens;
+    for (const ScreenKind kind : {ScreenKind::MainMenu, ScreenKind::Game, ScreenKind::Win, ScreenKind::Lose})
+        if (kind != GetParam().unlistedScreen)
+            screens.screensTemplates.push_back(
+                {kind, kind == GetParam().screenWithoutTemplate ? "Gone" : "Screen", {}});
+
+    const std::string problem = GameReadiness::Problem(templates, pools, screens);
 
     if (*GetParam().problem == '\0')
         EXPECT_EQ(problem, "");
@@ -59,14 +74,20 @@ TEST_P(GameReadinessTest, NamesWhatTheFilesLeftMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GameReadinessTest,
-    testing::Values(ReadinessCase{"Playable", nullptr, Nothing, Nothing, ""},
-                    ReadinessCase{"AMechaFileRefused", "MechaMediumRocket", Nothing, Nothing,
+    testing::Values(ReadinessCase{"Playable", nullptr, Nothing, Nothing, NoScreen, NoScreen, ""},
+                    ReadinessCase{"AMechaFileRefused", "MechaMediumRocket", Nothing, Nothing, NoScreen, NoScreen,
                                   "the mecha MechaMediumRocket has no template (its file Mechas/MechaMediumRocket.json "
                                   "was refused)"},
-                    ReadinessCase{"ABulletKindUnlisted", nullptr, PooledObjectType::RocketBullet02, Nothing,
-                                  "has no usable entry for RocketBullet02"},
-                    ReadinessCase{"TheCoinsTemplateMissing", nullptr, Nothing, PooledObjectType::Money,
-                                  "has no usable entry for Money"}),
+                    ReadinessCase{"ABulletKindUnlisted", nullptr, PooledObjectType::RocketBullet02, Nothing, NoScreen,
+                                  NoScreen, "has no usable entry for RocketBullet02"},
+                    ReadinessCase{"TheCoinsTemplateMissing", nullptr, Nothing, PooledObjectType::Money, NoScreen,
+                                  NoScreen, "has no usable entry for Money"},
+                    ReadinessCase{"TheMenuUnlisted", nullptr, Nothing, Nothing, ScreenKind::MainMenu, NoScreen,
+                                  "the screens list ui/ScreensConfig.json has no usable entry for MainMenuScreen"},
+                    ReadinessCase{"AResultScreenUnlisted", nullptr, Nothing, Nothing, ScreenKind::Lose, NoScreen,
+                                  "the screens list ui/ScreensConfig.json has no usable entry for LoseScreen"},
+                    ReadinessCase{"AScreenTemplateMissing", nullptr, Nothing, Nothing, NoScreen, ScreenKind::Win,
+                                  "the screens list ui/ScreensConfig.json has no usable entry for WinScreen"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

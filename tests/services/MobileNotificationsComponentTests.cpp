@@ -15,6 +15,7 @@
 #include "services/MobileNotificationsComponent.h"
 #include "services/ServicesFixture.h"
 #include "support/LogCapture.h"
+#include "support/PatchedAssets.h"
 
 namespace Ferrox::Testing {
 namespace {
@@ -195,6 +196,40 @@ TEST(MobileNotificationsSettingsTest, TheShippedRemindersCanAllBeScheduled) {
         EXPECT_GE(data.MinTime, 1) << data.Title;
     }
 }
+
+struct BrokenSettingsCase {
+    const char* name;
+    const char* text;
+    const char* reason;
+};
+
+class BrokenMobileNotificationsSettingsTest : public testing::TestWithParam<BrokenSettingsCase> {};
+
+TEST_P(BrokenMobileNotificationsSettingsTest, AreRefusedWithOneErrorNamingTheFile) {
+    Veltra::Testing::PatchedAssets assets;
+    assets.Replace("Services/MobileNotifications.json", GetParam().text);
+    LogCapture log;
+
+    EXPECT_FALSE(MobileNotificationsSettings::Load().has_value());
+
+    EXPECT_EQ(log.Count(Veltra::LogType::Error, std::string("MobileNotifications \"Services/MobileNotifications\": ") +
+                                                    GetParam().reason + "; no reminder will be scheduled."),
+              1u)
+        << log.Dump();
+    EXPECT_EQ(log.Size(), 1u) << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenMobileNotificationsSettingsTest,
+    testing::Values(
+        BrokenSettingsCase{"NotJson", R"({"mobileNotificationsDatas": [)", "the text is no JSON object"},
+        BrokenSettingsCase{"NegativeMinTime", R"({"mobileNotificationsDatas": [{"MinTime": -5, "MaxTime": 28}]})",
+                           "mobileNotificationsDatas[0]: MinTime -5 and MaxTime 28 must be hours of 0 or more"},
+        BrokenSettingsCase{
+            "NegativeMaxTime",
+            R"({"mobileNotificationsDatas": [{"MinTime": 1, "MaxTime": 2}, {"MinTime": 1, "MaxTime": -1}]})",
+            "mobileNotificationsDatas[1]: MinTime 1 and MaxTime -1 must be hours of 0 or more"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace Ferrox::Testing

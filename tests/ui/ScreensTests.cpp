@@ -370,6 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "screensTemplates[0]: \"kind\" \"Shop\" is no screen"},
                     BrokenFile{"NoTemplate", R"({"screensTemplates": [{"kind": "GameScreen"}]})",
                                "screensTemplates[0] (GameScreen): \"template\" is missing"},
+                    BrokenFile{"AnotherScreensTemplate",
+                               R"({"screensTemplates": [{"kind": "GameScreen", "template": "MainMenuScreen"}]})",
+                               "screensTemplates[0] (GameScreen): the template \"MainMenuScreen\" carries the "
+                               "MainMenuScreen, not a GameScreen"},
                     BrokenFile{"ResultWithoutMap", R"({"screensTemplates": [{"kind": "LoseScreen", "template": "L"}]})",
                                "\"screenCloseClickEventTypeByRewardType\" is missing"},
                     BrokenFile{"NoDeclineClick",

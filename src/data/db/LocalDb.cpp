@@ -1,10 +1,16 @@
 #include "data/db/LocalDb.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/mediator/MC.h"
 #include "data/db/SavedNumbers.h"
 #include "data/saveload/SLComponent.h"
+#include "data/saveload/SLPath.h"
+#include "platform/system/DamagedFile.h"
 #include "platform/system/Log.h"
 
 namespace Ferrox {
@@ -24,7 +30,7 @@ void LocalDb::InitData() {
         // The reader fills in a record the file lacks; this only guards against a loader
         // that one day does not.
         projectData_.CreateMissingRecords();
-        SavedNumbers::Clamp(projectData_);
+        if (const std::string changes = SavedNumbers::Clamp(projectData_); !changes.empty()) KeepUnclamped(changes);
     } else {
         InitDefaultData();
     }
@@ -56,6 +62,17 @@ bool LocalDb::Save() {
     }
     failedSaves_ = 0;
     return true;
+}
+
+// The next save writes the clamped numbers over the file; the numbers the player had may be
+// worth more to them (or to whoever answers their mail) than the ones the game could use.
+void LocalDb::KeepUnclamped(const std::string& changes) {
+    const std::filesystem::path file = General::SaveLoad::SLPath::GetPath(ProjectData::FileName);
+    const std::optional<std::filesystem::path> copy = Veltra::DamagedFile::CopyAside(file, "corrupt");
+    Veltra::Log::Warning(fmt::format("LocalDb: the save '{}' held numbers the game cannot use: {}; {}.", file.string(),
+                                     changes,
+                                     copy ? fmt::format("the file as it was is kept as '{}'", copy->string())
+                                          : std::string("no copy of it as it was could be kept")));
 }
 
 void LocalDb::InitDefaultData() { projectData_ = Ferrox::ProjectData::Defaults(); }

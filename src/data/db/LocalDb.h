@@ -6,7 +6,9 @@
 //   1. loads ProjectData through the save/load service; "loaded data" is logged on success;
 //      otherwise the five records are new ones with their defaults (the service has already
 //      said why; a missing file on a first run says nothing); a loaded save's numbers are
-//      brought within what the game can use (SavedNumbers);
+//      brought within what the game can use (SavedNumbers), and when any had to change, a
+//      copy of the file as it was goes aside (veltraconfig.slsy.corrupt-<time>) before the
+//      next save replaces it, with one warning naming the file, the numbers and the copy;
 //   2. registers the records, in this order: LevelsDb, PlayerDb, RewardedDb, UpgradeDb,
 //      TutorialDb, each under its own type with SetMode::Force, replacing what an earlier
 //      boot left there.
@@ -20,6 +22,8 @@
 // replaced atomically, so a failed save leaves the previous one whole. A failing save is
 // said once as a warning; the saves that fail after it only count, until one succeeds again
 // and says how many failed, so a full disk does not fill the console.
+
+#include <string>
 
 #include "core/mediator/ISingleComponent.h"
 #include "data/db/ProjectData.h"
@@ -48,6 +52,7 @@ public:
 
 private:
     void InitDefaultData();
+    void KeepUnclamped(const std::string& changes);
     void RegisterRecords();
 
     Ferrox::ProjectData projectData_;

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "data/db/ProjectData.h"
-#include "platform/system/Log.h"
 
 namespace Ferrox {
 
@@ -24,15 +23,12 @@ std::string JoinedChanges(const std::vector<std::string>& changes) {
 
 }  // namespace
 
-bool SavedNumbers::Clamp(ProjectData& data) {
+std::string SavedNumbers::Clamp(ProjectData& data) {
     std::vector<std::string> changes;
     if (data.levelsDb) ClampLevel(data, changes);
     if (data.playerDb) ClampMoney(data, changes);
     if (data.upgradeDb) ClampUpgradeLevels(data, changes);
-    if (changes.empty()) return false;
-    Veltra::Log::Warning(
-        fmt::format("LocalDb: the save held numbers the game cannot use: {}.", JoinedChanges(changes)));
-    return true;
+    return JoinedChanges(changes);
 }
 
 void SavedNumbers::ClampLevel(ProjectData& data, std::vector<std::string>& changes) {

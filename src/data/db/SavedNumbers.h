@@ -8,8 +8,9 @@
 //   - moneyAmount: not below 0.
 //   - every stored upgrade level: not below 0. The top of each weapon's levels is known
 //     only to the upgrades configuration, which clamps it at its own set-up.
-// Whatever changed is named in one warning; the file's layout is left as it is, and the
-// next save writes the clamped numbers.
+// Whatever changed is named in the text Clamp returns, for the one warning the caller gives
+// (which knows the file); the file's layout is left as it is, and the next save writes the
+// clamped numbers.
 
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ public:
 
     SavedNumbers() = delete;
 
-    // Returns whether anything was changed.
-    static bool Clamp(ProjectData& data);
+    // What was changed, e.g. "currentLevel -4 is now 0; moneyAmount -50 is now 0", or an
+    // empty text when every number could be used.
+    static std::string Clamp(ProjectData& data);
 
 private:
     static void ClampLevel(ProjectData& data, std::vector<std::string>& changes);

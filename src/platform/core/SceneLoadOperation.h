@@ -7,6 +7,7 @@
 // scene step, and progress becomes 1.
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,6 +36,8 @@ private:
     friend class SceneManager;
 
     std::string sceneName_;
+    // The file the failure line names; the definition may change while the worker reads.
+    std::filesystem::path dataFile_;
     std::atomic<float> progress_{0.0f};
     // Set by the worker (release) when data_ and error_ are final.
     std::atomic<bool> read_{false};

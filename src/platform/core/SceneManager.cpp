@@ -13,18 +13,26 @@ namespace {
 bool ReadFile(const std::filesystem::path& path, std::string& text, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open " + path.string();
+        error = "cannot open the file";
         return false;
     }
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad()) {
-        error = "cannot read " + path.string();
+        error = "cannot read the file";
         return false;
     }
     text = std::move(content).str();
     return true;
 }
+// The file is named: a scene's name rarely says which file it is built from, and whoever
+// reads the line needs to know which file to mend.
+std::string FailureLine(const std::string& name, const std::filesystem::path& dataFile, const std::string& error) {
+    std::string line = "Scene '" + name + "' could not be loaded";
+    if (!dataFile.empty()) line += " from '" + dataFile.string() + "'";
+    return line + ": " + error + ".";
+}
+
 }  // namespace
 
 SceneManager::SceneManager(World& world) : world_(world) {}
@@ -87,7 +95,7 @@ Scene* SceneManager::LoadScene(const std::string& name) {
     std::shared_ptr<const void> data;
     std::string error;
     if (!ReadData(found->second, data, error)) {
-        Log::Error("Scene '" + name + "' could not be loaded: " + error + ".");
+        Log::Error(FailureLine(name, found->second.dataFile, error));
         return nullptr;
     }
     return &Activate(name, found->second, data.get());
@@ -101,6 +109,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     }
     auto operation = std::make_shared<SceneLoadOperation>(name);
     SceneLoadOperation* raw = operation.get();
+    raw->dataFile_ = found->second.dataFile;
     // The worker gets its own copy: registering the name again meanwhile must not race with it.
     raw->worker_ = std::thread([raw, definition = found->second] {
         raw->progress_.store(0.1f, std::memory_order_release);
@@ -119,7 +128,7 @@ bool SceneManager::Finish(SceneLoadOperation& operation) {
     if (!operation.read_.load(std::memory_order_acquire)) return false;
     if (operation.worker_.joinable()) operation.worker_.join();
     if (!operation.error_.empty()) {
-        Log::Error("Scene '" + operation.sceneName_ + "' could not be loaded: " + operation.error_ + ".");
+        Log::Error(FailureLine(operation.sceneName_, operation.dataFile_, operation.error_));
         operation.failed_ = true;
         operation.done_ = true;
         return true;

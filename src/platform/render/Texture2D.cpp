@@ -185,6 +185,29 @@ std::optional<std::string> CheckHeader(const std::string& bytes) {
     return std::nullopt;
 }
 
+// stb_image makes room for a chunk's declared length before it finds out whether the file
+// holds that much: a damaged file of a few hundred bytes whose pixel chunk claims a gigabyte
+// would have it reserve a gigabyte. So every chunk up to the end marker must fit in the file.
+std::optional<std::string> CheckChunkLengths(const std::string& bytes) {
+    constexpr std::size_t ChunkFrame = 12;  // length, type and checksum around the data
+    std::size_t at = PngSignature.size();
+    while (bytes.size() - at >= 8) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        const std::string_view type(bytes.data() + at + 4, 4);
+        const std::size_t left = bytes.size() - at;
+        // A chunk cut inside its checksum does not fit either, whatever its length.
+        if (left < ChunkFrame || length > left - ChunkFrame) {
+            return fmt::format(
+                "the PNG is damaged: the file ends before its pixels do (its \"{}\" part claims {} bytes, and {} are "
+                "left)",
+                type, length, left < ChunkFrame ? 0 : left - ChunkFrame);
+        }
+        if (type == "IEND") break;
+        at += ChunkFrame + length;
+    }
+    return std::nullopt;
+}
+
 bool ReadExactly(std::ifstream& file, std::string& bytes, std::size_t from) {
     return static_cast<bool>(file.read(bytes.data() + from, static_cast<std::streamsize>(bytes.size() - from)));
 }
@@ -221,6 +244,10 @@ std::optional<std::string> ReadPngFile(const std::filesystem::path& path, std::s
     bytes.resize(static_cast<std::size_t>(size));
     if (!ReadExactly(file, bytes, headerSize)) {
         reason = "it could not be read";
+        return std::nullopt;
+    }
+    if (auto problem = CheckChunkLengths(bytes)) {
+        reason = std::move(*problem);
         return std::nullopt;
     }
     return bytes;

@@ -43,21 +43,36 @@ void RemoveOldAsideCopies(const std::filesystem::path& file, const std::string& 
     for (std::size_t i = 0; i < surplus; ++i) std::filesystem::remove(copies[i], error);
 }
 
-}  // namespace
+enum class Keep { Move, Copy };
 
-std::optional<std::filesystem::path> DamagedFile::SetAside(const std::filesystem::path& file, std::string_view label,
-                                                           std::chrono::system_clock::time_point now) {
+std::optional<std::filesystem::path> PutAside(const std::filesystem::path& file, std::string_view label,
+                                              std::chrono::system_clock::time_point now, Keep keep) {
     const std::string prefix = file.filename().string() + "." + std::string(label) + "-";
     const std::filesystem::path aside = FreeAsideName(file.parent_path() / (prefix + AsideStampOf(now)));
     std::error_code error;
-    std::filesystem::rename(file, aside, error);
+    if (keep == Keep::Move)
+        std::filesystem::rename(file, aside, error);
+    else
+        std::filesystem::copy_file(file, aside, error);
     if (error) {
-        Log::Error("Storage: could not set the damaged '" + file.string() + "' aside as '" + aside.string() +
-                   "': " + error.message() + ".");
+        Log::Error("Storage: could not " + std::string(keep == Keep::Move ? "set" : "copy") + " the damaged '" +
+                   file.string() + "' aside as '" + aside.string() + "': " + error.message() + ".");
         return std::nullopt;
     }
     RemoveOldAsideCopies(file, prefix);
     return aside;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> DamagedFile::SetAside(const std::filesystem::path& file, std::string_view label,
+                                                           std::chrono::system_clock::time_point now) {
+    return PutAside(file, label, now, Keep::Move);
+}
+
+std::optional<std::filesystem::path> DamagedFile::CopyAside(const std::filesystem::path& file, std::string_view label,
+                                                            std::chrono::system_clock::time_point now) {
+    return PutAside(file, label, now, Keep::Copy);
 }
 
 }  // namespace Veltra

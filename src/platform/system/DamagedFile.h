@@ -26,6 +26,11 @@ public:
     static std::optional<std::filesystem::path> SetAside(
         const std::filesystem::path& file, std::string_view label,
         std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+    // As SetAside, but the file stays where it is and a copy goes aside under the same
+    // name: for a file the game could mend and use, which the next save replaces.
+    static std::optional<std::filesystem::path> CopyAside(
+        const std::filesystem::path& file, std::string_view label,
+        std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 };
 
 }  // namespace Veltra

@@ -165,10 +165,31 @@ TEST_F(LocalDbTest, ALoadedSaveHoldsOnlyNumbersTheGameCanUse) {
 
     EXPECT_EQ(Registered<LevelsDb>()->currentLevel, 0);
     EXPECT_EQ(Registered<PlayerDb>()->moneyAmount.Value(), 0);
-    EXPECT_TRUE(log_.Contains(LogType::Warning,
-                              "LocalDb: the save held numbers the game cannot use: currentLevel -4 "
-                              "is now 0; moneyAmount -50 is now 0."))
+    ASSERT_EQ(log_.Messages(LogType::Warning).size(), 1u) << log_;
+    EXPECT_THAT(log_.Messages(LogType::Warning)[0],
+                testing::StartsWith("LocalDb: the save '" + SaveFile().string() +
+                                    "' held numbers the game cannot use: currentLevel -4 is now 0; moneyAmount -50 "
+                                    "is now 0; the file as it was is kept as '" +
+                                    SaveFile().string() + ".corrupt-"))
         << log_;
+}
+
+TEST_F(LocalDbTest, ASaveWhoseNumbersWereClampedIsKeptAsItWasBeforeTheNextSave) {
+    BootDb();
+    Registered<PlayerDb>()->moneyAmount.SetValue(-50);
+    Pause();
+    const std::string asItWas = *Veltra::Storage::ReadAllText(SaveFile());
+
+    NextRun();
+    BootDb();
+    Pause();
+
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+        if (entry.path().filename().string().starts_with(std::string(ProjectData::FileName) + ".corrupt-"))
+            copies.push_back(*Veltra::Storage::ReadAllText(entry.path()));
+    EXPECT_THAT(copies, testing::ElementsAre(asItWas));
+    EXPECT_NE(*Veltra::Storage::ReadAllText(SaveFile()), asItWas) << "the save holds the clamped numbers";
 }
 
 TEST_F(LocalDbTest, EachPauseWritesTheCurrentState) {

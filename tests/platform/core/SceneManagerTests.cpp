@@ -120,17 +120,21 @@ TEST_F(SceneManagerTest, AnUnknownSceneLeavesTheCurrentOne) {
     EXPECT_EQ(log.Count(LogType::Error, "Scene 'Nowhere' is not registered."), 2);
 }
 
-TEST_F(SceneManagerTest, ABrokenDataFileLeavesTheCurrentScene) {
+TEST_F(SceneManagerTest, ABrokenDataFileLeavesTheCurrentSceneAndIsNamed) {
     Testing::LogCapture log;
     Scene* boot = Scenes().LoadScene("Boot");
     WriteLevel("broken\n");
     EXPECT_EQ(Scenes().LoadScene("Level"), nullptr);
     EXPECT_EQ(GetWorld().ActiveScene(), boot);
-    EXPECT_TRUE(log.Contains(LogType::Error, "Scene 'Level' could not be loaded: the level file is broken."));
+    EXPECT_EQ(log.Count(LogType::Error, "Scene 'Level' could not be loaded from '" + levelFile.string() +
+                                            "': the level file is broken."),
+              1)
+        << log;
 
     std::filesystem::remove(levelFile);
     EXPECT_EQ(Scenes().LoadScene("Level"), nullptr);
-    EXPECT_THAT(log.Messages(LogType::Error).back(), HasSubstr("cannot open"));
+    EXPECT_EQ(log.Messages(LogType::Error).back(),
+              "Scene 'Level' could not be loaded from '" + levelFile.string() + "': cannot open the file.");
 }
 
 TEST_F(SceneManagerTest, APreloadWithHeldActivationWaitsBelowOneAndSwitchesInALaterFrameOnceAllowed) {
@@ -180,7 +184,10 @@ TEST_F(SceneManagerTest, AFailedPreloadSaysWhyAndKeepsTheScene) {
     }
     EXPECT_TRUE(operation->Failed());
     EXPECT_EQ(GetWorld().ActiveScene()->Name(), "Boot");
-    EXPECT_TRUE(log.Contains(LogType::Error, "Scene 'Level' could not be loaded: the level file is broken."));
+    EXPECT_EQ(log.Count(LogType::Error, "Scene 'Level' could not be loaded from '" + levelFile.string() +
+                                            "': the level file is broken."),
+              1)
+        << log;
 }
 
 TEST_F(SceneManagerTest, SettingTheSameActiveSceneAgainNotifiesNobody) {

@@ -250,6 +250,16 @@ std::string WithBrokenImageData() {
     return png;
 }
 
+// A few hundred bytes whose pixel chunk claims a gigabyte: the decoder would reserve it
+// before finding the file short.
+std::string WithAGigabyteChunk() {
+    std::string png = SixColourPng();
+    const std::size_t type = png.find("IDAT");
+    if (type == std::string::npos || type < 4) return png;
+    png.replace(type - 4, 4, std::string("\x40\x00\x00\x00", 4));
+    return png;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texture2D, Texture2DBadFileTest,
     ::testing::Values(
@@ -263,6 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"CutInsideTheImageData", Bytes(Truncated(SixColourPng().size() - 20)),
                     "the PNG is damaged: the file ends before its pixels do"},
         BadFileCase{"CutBeforeTheEnd", Bytes(Truncated(SixColourPng().size() - 12)), "the PNG is damaged"},
+        BadFileCase{"ChunkLongerThanTheFile", Bytes(WithAGigabyteChunk()),
+                    "the file ends before its pixels do (its \"IDAT\" part claims 1073741824 bytes"},
+        // An empty part with eight bytes left: its checksum is cut, and the next part would start past the end.
+        BadFileCase{"CutInsideALastChecksum", Bytes(Truncated(SixColourPng().size() - 4)),
+                    "the file ends before its pixels do (its \"IEND\" part claims 0 bytes, and 0 are left)"},
         BadFileCase{"BrokenImageData", Bytes(WithBrokenImageData()),
                     "the PNG is damaged: its compressed pixel data is corrupt"},
         BadFileCase{"ZeroSize", Bytes(PngDeclaring(0, 0)), "declares 0 x 0 pixels, an empty image"},

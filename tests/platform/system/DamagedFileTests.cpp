@@ -62,6 +62,30 @@ TEST_F(DamagedFileTest, OnlyTheNewestFewAreKept) {
                                      "veltraconfig.slsy.corrupt-20250104-151600"));
 }
 
+TEST_F(DamagedFileTest, ACopyGoesAsideAndTheFileStays) {
+    const auto aside = DamagedFile::CopyAside(Damaged("mended later"), "corrupt", Noon);
+
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->filename(), "veltraconfig.slsy.corrupt-20250104-151200");
+    EXPECT_EQ(Storage::ReadAllText(*aside), "mended later");
+    EXPECT_EQ(Storage::ReadAllText(folder_.Path() / "veltraconfig.slsy"), "mended later");
+}
+
+TEST_F(DamagedFileTest, CopiesCountTowardsTheFewKept) {
+    for (int minute = 0; minute < DamagedFile::KeptCopies + 1; ++minute)
+        ASSERT_TRUE(DamagedFile::CopyAside(Damaged(), "corrupt", Noon + std::chrono::minutes(minute)));
+
+    EXPECT_THAT(
+        folder_.EntryNames(),
+        UnorderedElementsAre("veltraconfig.slsy", "veltraconfig.slsy.corrupt-20250104-151300",
+                             "veltraconfig.slsy.corrupt-20250104-151400", "veltraconfig.slsy.corrupt-20250104-151500"));
+}
+
+TEST_F(DamagedFileTest, AFileThatCannotBeCopiedSaysWhy) {
+    EXPECT_FALSE(DamagedFile::CopyAside(folder_.Path() / "missing", "corrupt", Noon));
+    EXPECT_EQ(log_.Messages(LogType::Error).size(), 1u) << log_;
+}
+
 TEST_F(DamagedFileTest, AFileThatCannotBeMovedStaysAndSaysWhy) {
     EXPECT_FALSE(DamagedFile::SetAside(folder_.Path() / "missing", "corrupt", Noon));
     EXPECT_EQ(log_.Messages(LogType::Error).size(), 1u) << log_;
