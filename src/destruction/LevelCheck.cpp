@@ -103,6 +103,9 @@ std::vector<LevelFinding> LevelCheck::Check(std::string_view text, std::string_v
     const std::optional<LevelWallData> data = LevelWallData::Decode(text, error);
     if (!data) return {ErrorFinding(error)};
     std::vector<LevelFinding> findings = CheckPlacement(*data);
+    const std::string fileName = std::string(resourcePath) + ".json";
+    if (std::string warning = LevelWallData::SemiTransparentWarning(fileName, *data); !warning.empty())
+        findings.push_back({LevelFinding::Kind::Warning, std::move(warning)});
     if (list) {
         const LevelList::Level* named = list->Find(data->file.name);
         if (named && named->file != resourcePath)

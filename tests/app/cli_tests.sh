@@ -192,6 +192,20 @@ expect "check finds a hole under the wall"  1 'badheart.json: error: holes\[0\] 
     env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/badheart.json"
 expect "check finds a clash of names"       1 'the name "Heart" is already the name of "levels/heart"' -- \
     env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/badheart.json"
+python3 - "$work/assets" "$(dirname "$0")/../../tools" <<'PY'
+import sys
+from pathlib import Path
+sys.path.insert(0, sys.argv[2])
+from png_writer import write_png
+# A red block on a half-transparent white background that the alpha rule keeps.
+img = [[(200, 40, 40, 255) if 2 <= x < 6 and y >= 4 else (255, 255, 255, 40) for x in range(8)] for y in range(8)]
+write_png(Path(sys.argv[1]) / "levels/faint.png", img)
+(Path(sys.argv[1]) / "levels/faint.json").write_text(
+    '{"name": "Faint", "wall": {"image": "levels/faint", "excludeAlpha": true, "alphaThreshold": 20},'
+    ' "holes": [{"position": {"x": 8}, "size": {"x": 4, "z": 6}}]}')
+PY
+expect "check warns of half-clear pixels"   0 'faint.json: warning: .*48 pixels of levels/faint.png are semi-transparent' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/faint.json"
 expect "check of a file that is not there"  1 'nothere.json: error: the file cannot be read' -- "$ferrox" level check "$work/nothere.json"
 expect "check wants a file"                 2 'FILE' -- "$ferrox" level check
 
