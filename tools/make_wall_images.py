@@ -4,7 +4,7 @@ writes each level's file beside its picture.
 
 Each image is drawn from simple shapes so it can be changed and redrawn; the
 PNGs and JSON files in assets/levels/ are what the game reads (LEVELS below
-lists them in play order, as src/destruction/LevelScenes.h does). Transparent
+lists them in play order, as assets/GameStart/LevelsController.json does). Transparent
 pixels become gaps in the wall. Run from the repository root:
 tools/make_wall_images.py
 """

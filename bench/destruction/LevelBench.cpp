@@ -34,7 +34,10 @@ namespace {
 // Each run loads the level again in place of the one before, as the level flow does.
 void BM_LoadLevel(benchmark::State& state, const char* scene) {
     Veltra::Engine engine(Ferrox::Bench::BenchOptions());
-    Ferrox::LevelScenes::RegisterAll(engine.GetScenes());
+    std::string error;
+    const std::optional<Ferrox::LevelList> levels = Ferrox::LevelList::Load(error);
+    if (!levels) std::abort();
+    Ferrox::LevelScenes::RegisterAll(engine.GetScenes(), *levels);
     std::size_t cubes = 0;
     for (auto _ : state) {
         Veltra::Scene* loaded = engine.GetScenes().LoadScene(scene);

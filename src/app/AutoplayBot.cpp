@@ -18,6 +18,8 @@
 #include "data/db/PlayerDb.h"
 #include "data/db/UpgradeDb.h"
 #include "destruction/Cube.h"
+#include "destruction/CubeHole.h"
+#include "destruction/CubeHoleManager.h"
 #include "destruction/DestructionController.h"
 #include "flow/Level.h"
 #include "flow/LevelsController.h"
@@ -323,6 +325,36 @@ void AutoplayBot::NoteDestruction() {
     const std::size_t cubes = wall->AllCubes().size();
     current_->destructionShare =
         cubes > 0 ? static_cast<double>(wall->CurrentDestructionAmount()) / static_cast<double>(cubes) : 0.0;
+    NoteHoles(*level, *wall);
+}
+
+void AutoplayBot::NoteHoles(const Level& level, const DestructionController& wall) {
+    // A cube on the floor's top row or on one or two others: the pile, not the wall.
+    constexpr float PileHeight = 3.0f;
+    current_->holeCoins.clear();
+    current_->restingX.clear();
+    int paid = 0;
+    if (const CubeHoleManager* holes = level.levelObjects.cubeHoleManager.Get()) {
+        for (const Veltra::Handle<CubeHole>& handle : holes->Holes()) {
+            const CubeHole* hole = handle.Get();
+            if (!hole) continue;
+            paid += hole->PaidCubes();
+            current_->holeCoins.push_back(
+                {hole->GetTransform().Position().x, hole->PaidCubes() * hole->DefaultCubeCost()});
+        }
+    }
+    std::sort(current_->holeCoins.begin(), current_->holeCoins.end(),
+              [](const AutoplayHoleTake& a, const AutoplayHoleTake& b) { return a.x < b.x; });
+    const int loose = static_cast<int>(wall.HitedCubes().size());
+    current_->looseCubes = std::max(0, loose - paid);
+    float floorY = std::numeric_limits<float>::max();
+    for (const auto& [cube, pose] : wall.CubesTransformData()) floorY = std::min(floorY, pose.position.y - 0.5f);
+    for (const Veltra::Handle<Cube>& handle : wall.HitedCubes()) {
+        Cube* cube = handle.Get();
+        if (!cube || !cube->GetSceneObject().ActiveInHierarchy()) continue;
+        const Veltra::Vector3 at = cube->CachedTransform().Position();
+        if (at.y - floorY < PileHeight) current_->restingX.push_back(at.x);
+    }
 }
 
 // ---------------------------------------------------------------- play

@@ -21,7 +21,8 @@
 //
 // It keeps a record of each level: its scene, result, tries, shots, destruction share,
 // money earned (with any reward), the simulated seconds of play (from each start to each
-// result), what it bought in the main menu before it and the rewards it was granted. A
+// result), what it bought in the main menu before it and the rewards it was granted, and
+// for the last try what each hole paid and where the cubes no hole took came to lie. A
 // level is done when it is won, or when it has been lost MaxTries times.
 //
 // Everything it decides comes from the game's state and its own random numbers, seeded
@@ -48,12 +49,21 @@ class Engine;
 
 namespace Ferrox {
 
+class DestructionController;
 class GameEventSystem;
+class Level;
 class LevelsController;
 class UpgradeViewController;
 namespace Weapons {
 class WeaponViewController;
 }
+
+// What one hole paid in a try, at the level's cube cost.
+struct AutoplayHoleTake {
+    // The hole's centre across the floor.
+    float x = 0.0f;
+    int coins = 0;
+};
 
 struct AutoplayLevelRecord {
     int level = 0;
@@ -70,6 +80,13 @@ struct AutoplayLevelRecord {
     std::vector<std::string> bought;
     // Granted after a watched ad on a result screen: "RewardMultiplierX3", "FillTheClip".
     std::vector<std::string> rewards;
+    // As the last result screen came, for the try it ended: what each hole paid at the
+    // level's cube cost (before any reward multiplies it), from left to right; the
+    // cubes knocked loose that no hole paid for; and where those lying low on the floor are
+    // across (x), which shows where a hole would catch them.
+    std::vector<AutoplayHoleTake> holeCoins;
+    int looseCubes = 0;
+    std::vector<float> restingX;
 };
 
 class AutoplayBot {
@@ -144,6 +161,7 @@ private:
     bool Tap(const Veltra::Button* button);
     void FinishLevel(const char* result);
     void NoteDestruction();
+    void NoteHoles(const Level& level, const DestructionController& wall);
     void CountShots();
     void BeginRecord(LevelsController& levels);
 

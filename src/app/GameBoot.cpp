@@ -1,12 +1,14 @@
 #include "app/GameBoot.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "data/db/ProjectData.h"
+#include "destruction/LevelList.h"
 #include "flow/FirstScene.h"
 #include "flow/GameReadiness.h"
 #include "flow/GameScenes.h"
@@ -31,7 +33,13 @@ bool GameBoot::Start(Veltra::Engine& engine) {
         {ProjectData::FileName, Veltra::Engine::SettingsFileName, Veltra::LocalNotificationsStandIn::FileName});
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
-    GameScenes::RegisterAll(engine.GetScenes());
+    std::string error;
+    const std::optional<LevelList> levels = LevelList::Load(error);
+    if (!levels) {
+        Veltra::Log::Error(error);
+        return false;
+    }
+    GameScenes::RegisterAll(engine.GetScenes(), *levels);
     if (engine.GetScenes().LoadScene(FirstScene::SceneName) == nullptr) return false;
     const ObjectPool::ObjectPooler* pooler = engine.GetWorld().FindObjectOfType<ObjectPool::ObjectPooler>();
     const ScreensController* screens = engine.GetWorld().FindObjectOfType<ScreensController>();

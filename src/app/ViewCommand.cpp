@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "app/AdsView.h"
 #include "app/DebugMenuView.h"
 #include "app/ExitCode.h"
+#include "app/LevelFileWatch.h"
 #include "app/FiringRange.h"
 #include "app/MechaShowroom.h"
 #include "app/NoInternetView.h"
@@ -197,18 +200,26 @@ ViewCommand::ViewCommand(CLI::App& app) {
         ->check(CLI::IsMember({"minigun", "cannon", "rocket"}, CLI::ignore_case));
     view_->add_option("--screen", screen_, "Screens: the screen to show (main, game, win, lose)")
         ->check(CLI::IsMember({"main", "game", "win", "lose"}));
+    view_->add_flag("--watch", watch_, "Load the level file again whenever it changes");
     view_->add_option("--script", script_, "Firing range: play this file's pointer input instead of the mouse");
 }
 
-void ViewCommand::RegisterScenes(Veltra::Engine& engine) {
+bool ViewCommand::RegisterScenes(Veltra::Engine& engine) {
+    std::string error;
+    const std::optional<LevelList> levels = LevelList::Load(error);
+    if (!levels) {
+        fmt::print(stderr, "ferrox view: {}.\n", error);
+        return false;
+    }
     TestWallScenes::RegisterAll(engine.GetScenes());
-    LevelScenes::RegisterAll(engine.GetScenes());
+    LevelScenes::RegisterAll(engine.GetScenes(), *levels);
     UiGallery::Register(engine.GetScenes());
     NoInternetView::Register(engine.GetScenes());
     AdsView::Register(engine.GetScenes());
     DebugMenuView::Register(engine.GetScenes());
     MechaShowroom::Register(engine.GetScenes());
     UpgradePanelView::Register(engine.GetScenes());
+    return true;
 }
 
 int ViewCommand::Run(const AppOptions& options) const {
@@ -216,8 +227,19 @@ int ViewCommand::Run(const AppOptions& options) const {
     Veltra::Engine engine(options.ToEngineOptions());
     // Before anything takes an object from the pool, which builds its pools from them.
     GameTemplates::Register(engine.GetTemplates());
-    RegisterScenes(engine);
-    if (!LoadLevel(engine)) return ExitCode::Unusable;
+    if (!RegisterScenes(engine)) return ExitCode::Unusable;
+    LevelFileWatch watch;
+    std::string scene = level_;
+    if (LevelFileWatch::NamesAFile(level_)) {
+        const std::optional<std::string> registered = watch.Register(engine, level_);
+        if (!registered) return ExitCode::Unusable;
+        scene = *registered;
+    } else if (watch_) {
+        fmt::print(stderr, "ferrox view: --watch follows a level file; name one, e.g. ferrox view "
+                           "assets/levels/heart.json --watch.\n");
+        return ExitCode::WrongArguments;
+    }
+    if (!LoadLevel(engine, scene)) return ExitCode::Unusable;
     Veltra::Screen::Reset();
     Veltra::Screen::SetSize(width_, height_);
     Veltra::ScriptedInput script;
@@ -235,6 +257,15 @@ int ViewCommand::Run(const AppOptions& options) const {
     SetUpViewer(engine);
     Veltra::WindowedRunOptions run = RunOptions();
     if (!script_.empty()) run.input = &script;
+    if (watch_) {
+        watch.Start();
+        run.beforeFrame = [this, &engine, &watch] {
+            watch.Poll(engine, [this](Veltra::Engine& reloaded) {
+                if (IsFiringRange()) BuildFiringRange(reloaded);
+                SetUpViewer(reloaded);
+            });
+        };
+    }
     return Report(Veltra::WindowedRunner::Run(engine, run));
 }
 
@@ -278,16 +309,16 @@ bool ViewCommand::BuildFiringRange(Veltra::Engine& engine) const {
     return FiringRange::Build(*engine.GetWorld().ActiveScene(), mecha, weapon);
 }
 
-bool ViewCommand::LoadLevel(Veltra::Engine& engine) const {
+bool ViewCommand::LoadLevel(Veltra::Engine& engine, const std::string& scene) const {
     Veltra::SceneManager& scenes = engine.GetScenes();
-    if (!scenes.Has(level_)) {
+    if (!scenes.Has(scene)) {
         std::string names;
         for (const std::string& name : scenes.Names()) names += (names.empty() ? "" : ", ") + name;
-        fmt::print(stderr, "ferrox view: there is no level '{}'. Levels: {}\n", level_, names);
+        fmt::print(stderr, "ferrox view: there is no level '{}'. Levels: {}\n", scene, names);
         return false;
     }
-    if (!scenes.LoadScene(level_)) {
-        fmt::print(stderr, "ferrox view: the level '{}' cannot be loaded (see the lines above).\n", level_);
+    if (!scenes.LoadScene(scene)) {
+        fmt::print(stderr, "ferrox view: the level '{}' cannot be loaded (see the lines above).\n", scene);
         return false;
     }
     return true;

@@ -7,6 +7,10 @@
 //   ferrox view LEVEL --screenshot FILE.png    writes the last of --frames N (default 3) frames
 //   ferrox view LEVEL --bench                  frame time and draw calls over --frames N (default 300)
 //
+// A level file by its path (assets/levels/cat.json, in the assets folder in use) is viewed
+// as its scene; --watch loads it again whenever the file changes (see app/LevelFileWatch.h),
+// with the firing range's mecha, crosshair and weapon panel when --mecha or --weapon is given.
+//
 // LEVEL is a scene name: the game's levels (Heart, Robot, Castle), or the built-in test walls TestWall1000,
 // TestWall10000 and TestWall50000 (a wall of that many cubes on a floor). The camera
 // starts in the side view, framing the whole wall. --overlay shows the performance panel
@@ -57,11 +61,12 @@ public:
     int Run(const AppOptions& options) const;
 
     // The built-in test walls, and the game's levels when they are built in.
-    static void RegisterScenes(Veltra::Engine& engine);
+    // False, having said why, when the list of levels cannot be read.
+    static bool RegisterScenes(Veltra::Engine& engine);
 
 private:
     // Registered and built; false with the reason on stderr.
-    bool LoadLevel(Veltra::Engine& engine) const;
+    bool LoadLevel(Veltra::Engine& engine, const std::string& scene) const;
     Veltra::WindowedRunOptions RunOptions() const;
     bool IsFiringRange() const { return !mecha_.empty() || !weapon_.empty() || !script_.empty(); }
     // The firing range of the loaded level; false with the reason on stderr.
@@ -84,6 +89,7 @@ private:
     std::string weapon_;
     std::string script_;
     std::string screen_;
+    bool watch_ = false;
 };
 
 }  // namespace Ferrox

@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoplayCommand.h"
 #include "app/EventsCommand.h"
+#include "app/LevelCommand.h"
 #include "app/ExitCode.h"
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
                  "Switch the debug menu on (open it with F1 or a four-finger hold in a window)");
     Ferrox::AutoplayCommand autoplay(app);
     Ferrox::EventsCommand events(app);
+    Ferrox::LevelCommand level(app);
     Ferrox::PlayCommand play(app);
     Ferrox::SaveCommand save(app);
     Ferrox::ViewCommand view(app);
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     if (info->parsed()) return RunInfo(options);
     if (autoplay.Parsed()) return autoplay.Run(options);
     if (events.Parsed()) return events.Run(options);
+    if (level.Parsed()) return level.Run(options);
     if (play.Parsed()) return play.Run(options);
     if (save.Parsed()) return save.Run(options);
     if (view.Parsed()) return view.Run(options);

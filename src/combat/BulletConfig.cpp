@@ -42,7 +42,7 @@ std::optional<BulletConfig> BulletConfig::FromText(std::string_view text, std::s
     }
     BulletConfig config;
     std::string error;
-    if (!General::SaveLoad::JsonSerializer::Read(json, config, &error)) {
+    if (!General::SaveLoad::JsonSerializer::Read(json, config, &error, General::SaveLoad::ReadMode::Strict)) {
         Veltra::Log::Error(fmt::format("BulletConfig \"{}\": {}; the kind is not loaded.", origin, error));
         return std::nullopt;
     }

@@ -20,7 +20,7 @@ std::optional<ShootingSettings> ShootingSettings::FromText(std::string_view text
     }
     ShootingSettings settings;
     std::string error;
-    if (!General::SaveLoad::JsonSerializer::Read(json, settings, &error)) {
+    if (!General::SaveLoad::JsonSerializer::Read(json, settings, &error, General::SaveLoad::ReadMode::Strict)) {
         Veltra::Log::Error(fmt::format("ShootingSettings \"{}\": {}; the mecha is not loaded.", origin, error));
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 
 #include "combat/CombatFile.h"
 #include "combat/CombatNames.h"
+#include "data/saveload/KnownFields.h"
 #include "platform/core/Engine.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
@@ -21,6 +22,15 @@ std::optional<WeaponState> WeaponStateFromName(std::string_view name) {
     if (name == "NotAvailable") return WeaponState::NotAvailable;
     if (name == "Selected") return WeaponState::Selected;
     return std::nullopt;
+}
+
+constexpr std::string_view PanelTableNames[] = {"icons", "selected", "greyed", "faces", "ammo"};
+
+// A misspelt table would read as absent, and the panel would quietly lose its pictures.
+bool OnlyKnownTables(const nlohmann::ordered_json& json, std::string& why) {
+    const auto unknown = General::SaveLoad::KnownFields::FirstUnknown(json, PanelTableNames);
+    if (unknown) why = unknown->Message();
+    return !unknown;
 }
 
 // One of the five tables; an absent table is empty. False, with `why`, on a wrong one.
@@ -75,7 +85,8 @@ std::optional<WeaponPanelSprites> WeaponPanelSprites::FromText(std::string_view 
     std::string why = "the text is no JSON object";
     WeaponPanelSprites map;
     const auto weapon = [](std::string_view name) { return WeaponTypeFromName(name); };
-    const bool read = !json.is_discarded() && json.is_object() && ReadTable(json, "icons", weapon, map.icons, why) &&
+    const bool read = !json.is_discarded() && json.is_object() && OnlyKnownTables(json, why) &&
+                      ReadTable(json, "icons", weapon, map.icons, why) &&
                       ReadTable(json, "selected", weapon, map.selected, why) &&
                       ReadTable(json, "greyed", weapon, map.greyed, why) &&
                       ReadTable(json, "faces", WeaponStateFromName, map.faces, why) &&

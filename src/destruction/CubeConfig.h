@@ -10,7 +10,9 @@
 // The layers are written as their plain index rather than as the layer record, because
 // that is how a level designer thinks of them.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,6 +39,9 @@ struct CubeConfig {
 
 template <>
 struct General::SaveLoad::JsonCodec<Ferrox::CubeConfig> {
+    static constexpr std::array<std::string_view, 4> KnownFields() {
+        return {"activeLayer", "fallLayer", "damagedZOffsetMin", "damagedZOffsetMax"};
+    }
     static nlohmann::ordered_json Write(const Ferrox::CubeConfig& value);
     // Members that are missing keep their current values; a member of the wrong kind fails
     // with its name in the message ("activeLayer: expected an integer").

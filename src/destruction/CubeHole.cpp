@@ -29,6 +29,7 @@ void CubeHole::Setup(int cubeCost) {
     General::Mediator::MC::Instance().GetSingleComponent(this, playerDb_);
     defaultCubeCost_ = cubeCost;
     currentCubeCost_ = cubeCost;
+    paidCubes_ = 0;
     moneyValueData_ = playerDb_ ? &playerDb_->moneyAmount : nullptr;
 }
 
@@ -42,6 +43,7 @@ void CubeHole::Reset() {
     }
     moneyObjects_.clear();
     popupsSequences_.clear();
+    paidCubes_ = 0;
 }
 
 void CubeHole::OnTriggerEnter(Veltra::Collider& other) {
@@ -117,6 +119,7 @@ void CubeHole::HideSurplusMoney() {
 }
 
 void CubeHole::Pay() {
+    ++paidCubes_;
     if (!moneyValueData_ || !playerDb_) return;
     using General::Extensions::Int32Extensions;
     moneyValueData_->SetValue(Int32Extensions::SaturatingAdd(moneyValueData_->Value(), currentCubeCost_));

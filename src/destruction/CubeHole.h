@@ -9,6 +9,9 @@
 // sleeve). At most maxMoneyObjects pieces stay on show; the surplus goes back to the pool.
 // Reset (a restart) and the hole's own end hide every piece and finish every pop-up at
 // once, so each label is back at its own scale and in the pool.
+//
+// It counts the cubes it has paid for since the last reset, so a designer's tools can tell
+// which hole earns what in a try; the count changes nothing in play.
 
 #include <memory>
 #include <vector>
@@ -46,6 +49,8 @@ public:
     bool IsActive() const { return isActive_; }
     int DefaultCubeCost() const { return defaultCubeCost_; }
     int CurrentCubeCost() const { return currentCubeCost_; }
+    // Cubes paid for since Setup or the last Reset.
+    int PaidCubes() const { return paidCubes_; }
     const std::vector<Veltra::Handle<Money>>& MoneyObjects() const { return moneyObjects_; }
     const std::vector<Veltra::Sequence>& PopupsSequences() const { return popupsSequences_; }
 
@@ -61,6 +66,7 @@ private:
     CubeHoleSettings settings_;
     int defaultCubeCost_ = 0;
     int currentCubeCost_ = 0;
+    int paidCubes_ = 0;
     std::vector<Veltra::Handle<Money>> moneyObjects_;
     // The player's money (PlayerDb's moneyAmount), and the record for the level's earnings.
     SerializedObservableData<int>* moneyValueData_ = nullptr;

@@ -69,7 +69,7 @@ std::optional<LevelFile> LevelFile::FromText(std::string_view text, std::string&
     }
     LevelFile file;
     std::string reason;
-    if (!General::SaveLoad::JsonSerializer::Read(json, file, &reason)) {
+    if (!General::SaveLoad::JsonSerializer::Read(json, file, &reason, General::SaveLoad::ReadMode::Strict)) {
         error = reason;
         return std::nullopt;
     }

@@ -6,8 +6,9 @@
 // whether the level teaches. The form is described in assets/levels/README.md.
 //
 // Members a file leaves out keep the defaults below. A file that is not JSON, has a
-// member of the wrong kind, or a value no wall can have is refused as a whole, with the
-// reason; a level is never built from half a file.
+// member of the wrong kind, a member no level has (a misspelt name, given with the name
+// meant), or a value no wall can have is refused as a whole, with the reason; a level is
+// never built from half a file.
 
 #include <optional>
 #include <string>

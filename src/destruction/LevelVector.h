@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/saveload/Field.h"
+#include "data/saveload/FieldList.h"
 #include "data/saveload/JsonCodec.h"
 #include "platform/math/Vector3.h"
 
@@ -35,6 +36,7 @@ struct LevelVector {
 // Left out of the file: none; null: none; an object: that point.
 template <>
 struct General::SaveLoad::JsonCodec<std::optional<Ferrox::LevelVector>> {
+    static constexpr auto KnownFields() { return PersistedFieldNames<Ferrox::LevelVector>(); }
     static nlohmann::ordered_json Write(const std::optional<Ferrox::LevelVector>& value);
     static bool Read(const nlohmann::ordered_json& json, std::optional<Ferrox::LevelVector>& value,
                      std::string& message);

@@ -72,6 +72,9 @@ LevelWall* LevelWall::Load(std::string_view resourcePath) {
         Veltra::Log::Error(fmt::format("Level \"{}\": {}; no wall is built.", resourcePath, error));
         return nullptr;
     }
+    const std::string fileName = std::string(resourcePath) + Veltra::Resources::DefaultExtension;
+    if (const std::string warning = LevelWallData::SemiTransparentWarning(fileName, *data); !warning.empty())
+        Veltra::Log::Warning(warning);
     Veltra::World& world = Veltra::Engine::Current().GetWorld();
     if (!world.ActiveScene()) world.SetActiveScene(world.CreateScene("Level"));
     return &Build(*world.ActiveScene(), *data);

@@ -26,7 +26,39 @@ std::string PlayProblem(const Veltra::Texture2D& image, const VoxelRules& rules,
     return {};
 }
 
+std::string LeaveThemOut(const LevelWallSettings& wall, std::uint8_t highestAlpha) {
+    if (wall.excludeAlpha) return fmt::format("raise wall.alphaThreshold above {}", highestAlpha);
+    return fmt::format("set wall.excludeAlpha to true with wall.alphaThreshold above {}", highestAlpha);
+}
+
 }  // namespace
+
+SemiTransparentPixels LevelWallData::SemiTransparentCubes(const Veltra::Texture2D& image,
+                                                          const LevelWallSettings& wall) {
+    std::vector<Veltra::Color> excludeColors;
+    for (const std::string& color : wall.excludeColors)
+        if (const std::optional<Veltra::Color> parsed = LevelWallSettings::ParseColor(color))
+            excludeColors.push_back(*parsed);
+    const VoxelRules rules{wall.excludeWhite, wall.excludeBlack, wall.excludeAlpha, wall.alphaThreshold,
+                           &excludeColors};
+    return rules.CountSemiTransparentCubes(image);
+}
+
+std::string LevelWallData::SemiTransparentWarning(std::string_view levelFile, const LevelWallData& data) {
+    if (!data.image) return {};
+    const LevelWallSettings& wall = data.file.wall;
+    const SemiTransparentPixels pixels = SemiTransparentCubes(*data.image, wall);
+    if (pixels.count == 0) return {};
+    const std::string alphas = pixels.lowestAlpha == pixels.highestAlpha
+                                   ? fmt::format("alpha {}", pixels.lowestAlpha)
+                                   : fmt::format("alpha {} to {}", pixels.lowestAlpha, pixels.highestAlpha);
+    const bool one = pixels.count == 1;
+    return fmt::format("{}: {} pixel{} of {}.png {} semi-transparent ({}) and become{} opaque cube{}; {} to leave "
+                       "{} out, or make {} opaque",
+                       levelFile, pixels.count, one ? "" : "s", wall.image, one ? "is" : "are", alphas, one ? "s an" : "",
+                       one ? "" : "s", LeaveThemOut(wall, pixels.highestAlpha), one ? "it" : "them",
+                       one ? "it" : "them");
+}
 
 std::optional<LevelWallData> LevelWallData::Decode(std::string_view text, std::string& error) {
     std::optional<LevelFile> file = LevelFile::FromText(text, error);

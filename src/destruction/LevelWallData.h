@@ -13,6 +13,7 @@
 #include "destruction/LevelFile.h"
 #include "platform/math/Color.h"
 #include "platform/render/Texture2D.h"
+#include "tools/SemiTransparentPixels.h"
 
 namespace Ferrox {
 
@@ -36,6 +37,13 @@ struct LevelWallData {
     // A level file's text and the picture it names (a PNG under the assets folder), or
     // nullopt with the reason in error. Computes only; safe on any thread.
     static std::optional<LevelWallData> Decode(std::string_view text, std::string& error);
+
+    // The pixels of a decoded picture that the wall's rules keep although they are not
+    // opaque: each becomes an opaque cube. A level check can ask before anything is built.
+    static SemiTransparentPixels SemiTransparentCubes(const Veltra::Texture2D& image, const LevelWallSettings& wall);
+    // What to tell the designer about those pixels, naming the level file ("levels/cat.json")
+    // and its picture; empty when the picture has none.
+    static std::string SemiTransparentWarning(std::string_view levelFile, const LevelWallData& data);
 };
 
 }  // namespace Ferrox

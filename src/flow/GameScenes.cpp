@@ -11,11 +11,11 @@
 
 namespace Ferrox {
 
-void GameScenes::RegisterAll(Veltra::SceneManager& scenes) {
+void GameScenes::RegisterAll(Veltra::SceneManager& scenes, const LevelList& levels) {
     FirstScene::Register(scenes);
-    LevelScenes::RegisterAll(scenes);
-    for (const LevelScenes::Level& level : LevelScenes::Levels) {
-        const std::string name(level.scene);
+    LevelScenes::RegisterAll(scenes, levels);
+    for (const LevelList::Level& level : levels.levels) {
+        const std::string& name = level.scene;
         Veltra::SceneDefinition definition = *scenes.Definition(name);
         definition.build = [buildWall = std::move(definition.build)](Veltra::Scene& scene, const void* data) {
             buildWall(scene, data);

@@ -1,6 +1,8 @@
 #include "progression/ButtonsResultConfig.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 
 #include "core/RewardedTypeNames.h"
 #include "data/saveload/JsonNumber.h"
+#include "data/saveload/KnownFields.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -17,6 +20,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using General::SaveLoad::JsonNumber;
+
+constexpr std::string_view RewardsFileNames[] = {"specialRewardChanceByPercents", "rewardIndexChances",
+                                                 "noThanksAppearanceDelay", "noThanksAppearanceTime",
+                                                 "availableRewardedTypes"};
+constexpr std::string_view RewardsSpecialNames[] = {"percent", "chance"};
+constexpr std::string_view RewardsIndexNames[] = {"index", "chance"};
 
 struct Refusal {
     std::string entry;
@@ -52,6 +61,12 @@ public:
         if (!refusal) refusal = Refusal{std::move(entry), std::move(why)};
     }
 
+    // A misspelt member would read as missing, and an optional one as its default.
+    void OnlyKnown(const Json& object, std::span<const std::string_view> names, const std::string& entry) {
+        if (const auto unknown = General::SaveLoad::KnownFields::FirstUnknown(object, names))
+            Fail(entry, unknown->Message());
+    }
+
     float Share(const Json& object, const char* key, const std::string& entry) {
         const auto found = object.find(key);
         if (found == object.end() || !found->is_number()) {
@@ -64,6 +79,7 @@ public:
     }
 
     void Tables(const Json& json, ButtonsResultConfig& config) {
+        OnlyKnown(json, RewardsFileNames, "");
         const auto special = json.find("specialRewardChanceByPercents");
         const auto index = json.find("rewardIndexChances");
         if (special == json.end() || !special->is_array())
@@ -72,6 +88,7 @@ public:
         for (std::size_t i = 0; i < special->size(); ++i) {
             const std::string entry = fmt::format("specialRewardChanceByPercents[{}]", i);
             if (!(*special)[i].is_object()) return Fail(entry, "the entry is no object");
+            OnlyKnown((*special)[i], RewardsSpecialNames, entry);
             config.specialRewardChanceByPercents.push_back(
                 {Share((*special)[i], "percent", entry), Share((*special)[i], "chance", entry)});
         }
@@ -79,6 +96,7 @@ public:
             const std::string entry = fmt::format("rewardIndexChances[{}]", i);
             const Json& item = (*index)[i];
             if (!item.is_object()) return Fail(entry, "the entry is no object");
+            OnlyKnown(item, RewardsIndexNames, entry);
             const auto position = item.find("index");
             const std::optional<int> read = position == item.end() ? std::nullopt : JsonNumber::Fitting<int>(*position);
             if (!read) return Fail(entry, "\"index\" is missing or no whole number");

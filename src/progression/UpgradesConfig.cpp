@@ -1,12 +1,15 @@
 #include "progression/UpgradesConfig.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "combat/CombatNames.h"
 #include "data/saveload/JsonNumber.h"
+#include "data/saveload/KnownFields.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -15,6 +18,13 @@ namespace Ferrox::Mecha {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr std::string_view UpgradesFileNames[] = {"mechaPurchaseData", "upgradesData"};
+constexpr std::string_view UpgradesPurchaseNames[] = {
+    "upgradeName", "icon", "inActiveIcon", "isOnlyPurchaseUpgrade", "price", "mechaType", "isMaxMecha"};
+constexpr std::string_view UpgradesWeaponNames[] = {"upgradeName", "icon", "inActiveIcon", "isOnlyPurchaseUpgrade",
+                                                    "levels"};
+constexpr std::string_view UpgradesLevelNames[] = {"price", "ammoAmount", "ammoPower", "ammoRadius"};
 
 // The reason a file is refused: where in it, and what is wrong there.
 struct Refusal {
@@ -28,6 +38,12 @@ public:
 
     void Fail(std::string entry, std::string why) {
         if (!refusal) refusal = Refusal{std::move(entry), std::move(why)};
+    }
+
+    // A misspelt member would read as missing, and an optional one as its default.
+    void OnlyKnown(const Json& object, std::span<const std::string_view> names, const std::string& entry) {
+        if (const auto unknown = General::SaveLoad::KnownFields::FirstUnknown(object, names))
+            Fail(entry, unknown->Message());
     }
 
     std::string Text(const Json& object, const char* key, const std::string& entry, bool required) {
@@ -97,6 +113,7 @@ public:
             const std::optional<MechaType> mecha = MechaNamed(mechaName, entry);
             if (!mecha) return;
             if (!object.is_object()) return Fail(entry, "the offer is no object");
+            OnlyKnown(object, UpgradesPurchaseNames, entry);
             MechaPurchaseEntityConfig offer;
             Common(object, entry, *mecha, offer);
             offer.isMaxMecha = Flag(object, "isMaxMecha", entry);
@@ -115,6 +132,7 @@ public:
         for (std::size_t i = 0; i < levels.size() && !refusal; ++i) {
             const std::string at = fmt::format("{}/levels[{}]", entry, i);
             if (!levels[i].is_object()) return Fail(at, "the level is no object");
+            OnlyKnown(levels[i], UpgradesLevelNames, at);
             WeaponUpgradeData level;
             level.price = i == 0 ? 0 : Read<int>(levels[i], "price", at);
             Price(level.price, at);
@@ -140,6 +158,7 @@ public:
                 if (!weapon)
                     return Fail(entry, fmt::format("\"{}\" is no weapon (Minigun, Cannon, Rocket)", weaponName));
                 if (!object.is_object()) return Fail(entry, "the weapon is no object");
+                OnlyKnown(object, UpgradesWeaponNames, entry);
                 WeaponUpgradeEntityConfig offer;
                 Common(object, entry, *mecha, offer);
                 offer.weaponType = *weapon;
@@ -207,6 +226,8 @@ std::optional<UpgradesConfig> UpgradesConfig::FromText(std::string_view text, st
     };
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("", "the text is no JSON object");
+    if (const auto unknown = General::SaveLoad::KnownFields::FirstUnknown(json, UpgradesFileNames))
+        return fail("", unknown->Message());
     UpgradesConfig config;
     Reader reader;
     for (const char* key : {"mechaPurchaseData", "upgradesData"}) {

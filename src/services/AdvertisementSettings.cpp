@@ -26,7 +26,8 @@ std::optional<AdvertisementSettings> AdvertisementSettings::Load(std::string_vie
     const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
     AdvertisementSettings settings;
     std::string error = "the text is no JSON object";
-    if (json.is_discarded() || !json.is_object() || !General::SaveLoad::JsonSerializer::Read(json, settings, &error)) {
+    if (json.is_discarded() || !json.is_object() ||
+        !General::SaveLoad::JsonSerializer::Read(json, settings, &error, General::SaveLoad::ReadMode::Strict)) {
         Veltra::Log::Error(fmt::format("Advertisement \"{}\": {}; no ads this run.", resourcePath, error));
         return std::nullopt;
     }

@@ -28,7 +28,7 @@ std::optional<MobileNotificationsSettings> MobileNotificationsSettings::Load(std
     const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
     MobileNotificationsSettings settings;
     std::string error = "the text is no JSON object";
-    if (!json.is_discarded() && json.is_object() && General::SaveLoad::JsonSerializer::Read(json, settings, &error)) {
+    if (!json.is_discarded() && json.is_object() && General::SaveLoad::JsonSerializer::Read(json, settings, &error, General::SaveLoad::ReadMode::Strict)) {
         error = Problem(settings);
         if (error.empty()) return settings;
     }

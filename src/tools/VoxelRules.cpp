@@ -36,6 +36,17 @@ std::size_t VoxelRules::CountCubes(const Veltra::Texture2D& image) const {
     return count;
 }
 
+SemiTransparentPixels VoxelRules::CountSemiTransparentCubes(const Veltra::Texture2D& image) const {
+    SemiTransparentPixels found;
+    for (const Veltra::Color32 pixel : image.Pixels()) {
+        if (pixel.a == Opaque || Excludes(pixel)) continue;
+        if (found.count == 0 || pixel.a < found.lowestAlpha) found.lowestAlpha = pixel.a;
+        if (found.count == 0 || pixel.a > found.highestAlpha) found.highestAlpha = pixel.a;
+        ++found.count;
+    }
+    return found;
+}
+
 std::optional<std::string> VoxelRules::RefuseTooLarge(const Veltra::Texture2D& image) const {
     const std::size_t cubes = CountCubes(image);
     if (cubes <= MaxCubes) return std::nullopt;

@@ -11,6 +11,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Color32.h"
 #include "platform/render/Texture2D.h"
+#include "tools/SemiTransparentPixels.h"
 
 namespace Ferrox {
 
@@ -30,6 +31,8 @@ struct VoxelRules {
     // white, clear, then the listed colours (red, green and blue only).
     bool Excludes(Veltra::Color32 c32) const;
     std::size_t CountCubes(const Veltra::Texture2D& image) const;
+    // The pixels that make cubes although they are not opaque.
+    SemiTransparentPixels CountSemiTransparentCubes(const Veltra::Texture2D& image) const;
     // Why the picture cannot be built (too many cubes), or nullopt when it can.
     std::optional<std::string> RefuseTooLarge(const Veltra::Texture2D& image) const;
 };

@@ -1,11 +1,14 @@
 #include "ui/ScreensConfig.h"
 
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/RewardedTypeNames.h"
+#include "data/saveload/KnownFields.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -14,6 +17,9 @@ namespace Ferrox {
 namespace ScreensConfigReading {
 
 using Json = nlohmann::ordered_json;
+
+constexpr std::string_view FileNames[] = {"screensTemplates"};
+constexpr std::string_view ScreenNames[] = {"kind", "template", "screenCloseClickEventTypeByRewardType"};
 
 struct Refusal {
     std::string entry;
@@ -43,15 +49,25 @@ public:
     }
 
     void Screens(const Json& json, ScreensConfig& config) {
+        OnlyKnown(json, FileNames, "");
+        if (refusal) return;
         const auto list = json.find("screensTemplates");
         if (list == json.end() || !list->is_array()) return Fail("screensTemplates", "the list is missing");
         for (std::size_t i = 0; i < list->size() && !refusal; ++i) Screen((*list)[i], i, config);
     }
 
 private:
+    // A misspelt member would read as missing.
+    void OnlyKnown(const Json& object, std::span<const std::string_view> names, const std::string& entry) {
+        if (const auto unknown = General::SaveLoad::KnownFields::FirstUnknown(object, names))
+            Fail(entry, unknown->Message());
+    }
+
     void Screen(const Json& item, std::size_t index, ScreensConfig& config) {
         std::string entry = fmt::format("screensTemplates[{}]", index);
         if (!item.is_object()) return Fail(entry, "the entry is no object");
+        OnlyKnown(item, ScreenNames, entry);
+        if (refusal) return;
         const auto kindName = item.find("kind");
         const std::optional<ScreenKind> kind = kindName != item.end() && kindName->is_string()
                                                    ? ScreenKindFromName(kindName->get<std::string>())

@@ -48,12 +48,12 @@ picture       size-65535           0     said  png 65535 65535
 picture       size-0               0     said  png 0 16
 levels        truncated            1     said  cut
 levels        not-an-object        1     said  text []
-levels        list-is-text         1     said  set levelScenesNames "x"
-levels        no-list              1     said  drop levelScenesNames
-levels        name-is-number       1     said  set levelScenesNames.0 5
-levels        empty-list           1     said  set levelScenesNames []
-levels        name-climbs-out      1     said  set levelScenesNames ["../../../../etc/hostname"]
-levels        name-absolute        1     said  set levelScenesNames ["/etc/hostname"]
+levels        list-is-text         1     said  set levels "x"
+levels        no-list              1     said  drop levels
+levels        name-is-number       1     said  set levels.0 5
+levels        empty-list           1     said  set levels []
+levels        name-climbs-out      1     said  set levels ["../../../../etc/hostname"]
+levels        name-absolute        1     said  set levels ["/etc/hostname"]
 mecha         truncated            1     said  cut
 mecha         not-an-object        1     said  text []
 mecha         bullet-unknown       1     said  set bulletType "x"

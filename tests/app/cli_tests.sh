@@ -174,5 +174,40 @@ for _ in $(seq 50); do grep -q late_event "$work/follow.out" && break; sleep 0.1
 kill "$follow_pid" 2>/dev/null; wait "$follow_pid" 2>/dev/null
 grep -q 'tallymark  late_event' "$work/follow.out" && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: events --follow did not show a new event"; }
 
+# ---- the list of levels ------------------------------------------------------------------
+# A designer's list naming a level file that is not there stops the game before it starts,
+# with one line naming the list and the entry.
+cp -r "$(dirname "$0")/../../assets" "$work/assets"
+printf '%s' '{"levels": ["levels/heart", "levels/cat"]}' >"$work/assets/GameStart/LevelsController.json"
+expect "a list naming no file stops autoplay" 1 'LevelsController.json: levels\[1\] "levels/cat": there is no level file' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" --data-dir "$work/list" autoplay --levels 1
+expect "a list naming no file stops view"     1 'LevelsController.json: levels\[1\] "levels/cat"' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" --data-dir "$work/list" view Heart --frames 1
+
+# ---- ferrox level check -----------------------------------------------------------------
+expect "check passes a shipped level"       0 'heart.json: fine' -- "$ferrox" level check "$(dirname "$0")/../../assets/levels/heart.json"
+cp "$(dirname "$0")/../../assets/GameStart/LevelsController.json" "$work/assets/GameStart/LevelsController.json"
+sed 's/"x": 12,/"x": 0,/' "$(dirname "$0")/../../assets/levels/heart.json" >"$work/assets/levels/badheart.json"
+expect "check finds a hole under the wall"  1 'badheart.json: error: holes\[0\] at x = 0 lies under the wall' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/badheart.json"
+expect "check finds a clash of names"       1 'the name "Heart" is already the name of "levels/heart"' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/badheart.json"
+python3 - "$work/assets" "$(dirname "$0")/../../tools" <<'PY'
+import sys
+from pathlib import Path
+sys.path.insert(0, sys.argv[2])
+from png_writer import write_png
+# A red block on a half-transparent white background that the alpha rule keeps.
+img = [[(200, 40, 40, 255) if 2 <= x < 6 and y >= 4 else (255, 255, 255, 40) for x in range(8)] for y in range(8)]
+write_png(Path(sys.argv[1]) / "levels/faint.png", img)
+(Path(sys.argv[1]) / "levels/faint.json").write_text(
+    '{"name": "Faint", "wall": {"image": "levels/faint", "excludeAlpha": true, "alphaThreshold": 20},'
+    ' "holes": [{"position": {"x": 8}, "size": {"x": 4, "z": 6}}]}')
+PY
+expect "check warns of half-clear pixels"   0 'faint.json: warning: .*48 pixels of levels/faint.png are semi-transparent' -- \
+    env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/faint.json"
+expect "check of a file that is not there"  1 'nothere.json: error: the file cannot be read' -- "$ferrox" level check "$work/nothere.json"
+expect "check wants a file"                 2 'FILE' -- "$ferrox" level check
+
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]

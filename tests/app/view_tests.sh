@@ -78,5 +78,31 @@ expect "a bad window size is refused"        2 'width' -- "$ferrox" view TestWal
 expect "an unwritable screenshot fails"      1 'screenshot was not written' -- \
     on_virtual_display "$ferrox" --data-dir "$work/data" view TestWall1000 --screenshot "$work/missing/dir/x.png" --frames 1
 
+# ---- a level file watched while it is edited ----------------------------------------------
+# Each step waits for the line that says the one before it was taken in, so no step
+# depends on how fast the machine draws.
+wait_for_line() {  # FILE PATTERN: up to a minute
+    for _ in $(seq 600); do grep -q -- "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+    return 1
+}
+watch_check() {  # NAME FILE PATTERN
+    if wait_for_line "$2" "$3"; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAIL: $1"; cat "$work/watch.out" "$work/watch.err"; fi
+}
+cp -r "$here/../../assets" "$work/watch-assets"
+sed 's/"Heart"/"Cat"/' "$here/../../assets/levels/heart.json" >"$work/watch-assets/levels/cat.json"
+on_virtual_display env FERROX_ASSETS_DIR="$work/watch-assets" "$ferrox" --data-dir "$work/watch-data" \
+    view "$work/watch-assets/levels/cat.json" --watch --frames 100000 >"$work/watch.out" 2>"$work/watch.err" &
+watch_pid=$!
+watch_check "the watch starts" "$work/watch.out" "watching .*cat.json"
+sleep 1  # a file time of its own: some file systems keep whole seconds
+sed -i 's/"x": 12,/"x": 14,/' "$work/watch-assets/levels/cat.json"
+watch_check "an edit loads the level again" "$work/watch.out" "cat.json loaded again"
+printf '{"name": "Cat", "wall": ' >"$work/watch-assets/levels/cat.json"
+watch_check "a broken edit is said and the level stays" "$work/watch.err" "the level on screen stays"
+pkill -TERM -P "$watch_pid" -f "cat.json --watch" 2>/dev/null || kill -TERM "$watch_pid"
+wait "$watch_pid" 2>/dev/null
+[ "$(grep -c 'the level on screen stays' "$work/watch.err")" -eq 1 ] && passes=$((passes + 1)) || { failures=$((failures + 1)); echo "FAIL: the broken edit was said more than once"; }
+expect "--watch wants a level file"          2 'watch follows a level file' -- "$ferrox" view Heart --watch
+
 echo "view: $passes passed, $failures failed"
 [ $failures -eq 0 ]

@@ -225,6 +225,42 @@ INSTANTIATE_TEST_SUITE_P(
                               "upgrades.values[0].value: expected a number"}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
+// --- members no field describes, in a strict read ---
+
+class JsonSerializerStrictTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(JsonSerializerStrictTest, RefusesAnUnknownMemberNamingItsPathAndTheNearestName) {
+    SaveRecord record;
+    std::string error;
+    const Json json = Json::parse(GetParam().json);
+
+    EXPECT_FALSE(JsonSerializer::Read(json, record, &error, General::SaveLoad::ReadMode::Strict));
+
+    EXPECT_EQ(error, GetParam().error);
+}
+
+TEST_P(JsonSerializerStrictTest, ALenientReadOfTheSameTextPassesOverTheMember) {
+    SaveRecord record;
+    std::string error;
+
+    EXPECT_TRUE(JsonSerializer::Read(Json::parse(GetParam().json), record, &error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownMembers, JsonSerializerStrictTest,
+    testing::Values(ErrorCase{"AtTheTop", R"({"level":3,"levle":4})", R"("levle": unknown field; did you mean "level"?)"},
+                    ErrorCase{"OnlyTheCaseDiffers", R"({"Level":3})", R"("Level": unknown field; did you mean "level"?)"},
+                    ErrorCase{"NothingClose", R"({"colour":"red"})", R"("colour": unknown field)"},
+                    ErrorCase{"NotPersisted", R"({"sessionTries":2})", R"("sessionTries": unknown field)"},
+                    ErrorCase{"InANestedObject", R"({"weapon":{"ammoPowr":2}})",
+                              R"("weapon.ammoPowr": unknown field; did you mean "ammoPower"?)"},
+                    ErrorCase{"InAPointee", R"({"spare":{"ammoAmout":3}})",
+                              R"("spare.ammoAmout": unknown field; did you mean "ammoAmount"?)"},
+                    ErrorCase{"InAListElement",
+                              R"({"upgrades":{"values":[{"key":1,"value":1},{"key":2,"vaule":2}]}})",
+                              R"("upgrades.values[1].vaule": unknown field; did you mean "value"?)"}),
+    [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
+
 TEST(JsonSerializerTest, WithoutAnErrorStringTheFailureIsLoggedAsAWarning) {
     Veltra::Testing::LogCapture log;
     SaveRecord record;

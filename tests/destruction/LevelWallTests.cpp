@@ -17,12 +17,15 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include "destruction/LevelList.h"
 #include "destruction/LevelScenes.h"
 #include "destruction/LevelWall.h"
 #include "destruction/LevelWallData.h"
 #include "destruction/PhysicsLayers.h"
 #include "destruction/WallFixture.h"
+#include "destruction/LevelWallSettings.h"
 #include "platform/core/Scene.h"
+#include "platform/math/Color32.h"
 #include "platform/render/Texture2D.h"
 #include "platform/system/Resources.h"
 #include "support/TemporaryFolder.h"
@@ -59,10 +62,21 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class LevelSceneTest : public WallFixture {};
+class LevelSceneTest : public WallFixture {
+protected:
+    // The shipped levels as scenes.
+    LevelList RegisterShippedLevels() {
+        std::string error;
+        std::optional<LevelList> list = LevelList::Load(error);
+        EXPECT_TRUE(list) << error;
+        if (!list) return {};
+        LevelScenes::RegisterAll(GetEngine().GetScenes(), *list);
+        return *list;
+    }
+};
 
 TEST_F(LevelSceneTest, ABackgroundLoadDecodesOffTheMainThreadAndBuildsOnIt) {
-    LevelScenes::RegisterAll(GetEngine().GetScenes());
+    RegisterShippedLevels();
 
     auto operation = GetEngine().GetScenes().LoadSceneAsync("Castle");
     ASSERT_NE(operation, nullptr);
@@ -79,10 +93,11 @@ TEST_F(LevelSceneTest, ABackgroundLoadDecodesOffTheMainThreadAndBuildsOnIt) {
 }
 
 TEST_F(LevelSceneTest, EveryLevelIsAScene) {
-    LevelScenes::RegisterAll(GetEngine().GetScenes());
+    const LevelList list = RegisterShippedLevels();
 
-    for (const LevelScenes::Level& level : LevelScenes::Levels)
-        EXPECT_TRUE(GetEngine().GetScenes().Has(std::string(level.scene))) << level.scene;
+    ASSERT_FALSE(list.levels.empty());
+    for (const LevelList::Level& level : list.levels)
+        EXPECT_TRUE(GetEngine().GetScenes().Has(level.scene)) << level.scene;
 }
 
 // ---------------------------------------------------------------- broken files
@@ -200,6 +215,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "cubeConfig.activeLayer and cubeConfig.fallLayer are both 9"},
                       BrokenCase{"TargetAboveAll", "{" + Good + R"(, "targetDestructionPercent": 150})",
                                  "targetDestructionPercent must be from 0 to 100, not 150"},
+                      BrokenCase{"MisspeltMember", "{" + Good + R"(, "defaultCubeHelth": 5})",
+                                 R"("defaultCubeHelth": unknown field; did you mean "defaultCubeHealth"?)"},
+                      BrokenCase{"MisspeltWallMember", R"({"wall": {"image": "levels/tiny", "exludeAlpha": true}})",
+                                 R"("wall.exludeAlpha": unknown field; did you mean "excludeAlpha"?)"},
+                      BrokenCase{"MisspeltHoleMember", "{" + Good + R"(, "holes": [{"postion": {"x": 12}}]})",
+                                 R"("holes[0].postion": unknown field; did you mean "position"?)"},
+                      BrokenCase{"MisspeltCubeConfigMember", "{" + Good + R"(, "cubeConfig": {"falLayer": 9}})",
+                                 R"("cubeConfig.falLayer": unknown field; did you mean "fallLayer"?)"},
+                      BrokenCase{"MisspeltPointMember", "{" + Good + R"(, "spawnPoint": {"x": -20, "yy": 1}})",
+                                 R"("spawnPoint.yy": unknown field; did you mean "y"?)"},
+                      BrokenCase{"MemberLikeNoKnownOne", "{" + Good + R"(, "background": "white"})",
+                                 R"("background": unknown field)"},
                       BrokenCase{"HoleTooNarrow", "{" + Good + R"(, "holes": [{"size": {"x": 0.5, "z": 4}}]})",
                                  "holes[0].size.x must be above 1 so that a cube falls through, not 0.5"},
                       // The 16-pixel picture is centred on x = 0: its left edge is at -8.5.
@@ -262,6 +289,84 @@ TEST_F(LevelSceneTest, APictureOfTooManyCubesIsRefusedBeforeAnythingIsBuilt) {
                                        "picture is 1025 x 1024; a level's wall may be at most 256 cubes on each "
                                        "side; no wall is built."))
         << log;
+}
+
+// A picture of `width` x `height` pixels, bottom row first.
+void WritePicture(const std::filesystem::path& path, int width, int height, std::vector<std::uint8_t> rgba) {
+    std::string png;
+    ASSERT_NE(stbi_write_png_to_func(&AppendBytes, &png, width, height, 4, rgba.data(), width * 4), 0);
+    WriteFile(path, png);
+}
+
+class LevelFileSceneTest : public LevelSceneTest {
+protected:
+    LevelFileSceneTest() {
+        // Two opaque grey pixels, three at alpha 40 and one clear one.
+        WritePicture(assets.Path() / "levels" / "faint.png", 3, 2,
+                     {128, 128, 128, 255, 128, 128, 128, 40, 128, 128, 128, 40,  //
+                      128, 128, 128, 40, 128, 128, 128, 255, 0, 0, 0, 0});
+    }
+
+    void RegisterLevel(const char* scene, const char* file, const std::string& text) {
+        WriteFile(assets.Path() / (std::string(file) + ".json"), text);
+        LevelList list;
+        list.levels.push_back({scene, file});
+        LevelScenes::RegisterAll(GetEngine().GetScenes(), list);
+    }
+
+    Veltra::Testing::TemporaryFolder assets;
+    AssetsFolderOverride folder{assets.Path()};
+};
+
+TEST_F(LevelFileSceneTest, ALevelWithAMisspeltMemberFailsToLoadNamingTheFileTheMemberAndTheRightName) {
+    RegisterLevel("Typo", "levels/typo", R"({"wall": {"image": "levels/faint"}, "defaultCubeHelth": 5})");
+
+    EXPECT_EQ(GetEngine().GetScenes().LoadScene("Typo"), nullptr);
+
+    EXPECT_THAT(log.Messages(LogType::Error),
+                ::testing::ElementsAre("Scene 'Typo' could not be loaded from '" +
+                                       (assets.Path() / "levels/typo.json").string() +
+                                       "': \"defaultCubeHelth\": unknown field; did you mean \"defaultCubeHealth\"?."))
+        << log;
+}
+
+TEST_F(LevelFileSceneTest, SemiTransparentPixelsThatBecomeCubesAreWarnedAboutOnceARun) {
+    RegisterLevel("Faint", "levels/faint",
+                  R"({"wall": {"image": "levels/faint", "excludeAlpha": true, "alphaThreshold": 20}})");
+
+    ASSERT_NE(GetEngine().GetScenes().LoadScene("Faint"), nullptr) << log;
+    ASSERT_NE(GetEngine().GetScenes().LoadScene("Faint"), nullptr) << log;
+
+    EXPECT_THAT(log.Messages(LogType::Warning),
+                ::testing::ElementsAre("levels/faint.json: 3 pixels of levels/faint.png are semi-transparent (alpha "
+                                       "40) and become opaque cubes; raise wall.alphaThreshold above 40 to leave them "
+                                       "out, or make them opaque"))
+        << log;
+}
+
+TEST_F(LevelFileSceneTest, APictureWhoseFaintPixelsAreLeftOutIsNotWarnedAbout) {
+    RegisterLevel("Faint", "levels/faint",
+                  R"({"wall": {"image": "levels/faint", "excludeAlpha": true, "alphaThreshold": 41}})");
+
+    ASSERT_NE(GetEngine().GetScenes().LoadScene("Faint"), nullptr) << log;
+
+    EXPECT_THAT(log.Messages(LogType::Warning), ::testing::IsEmpty()) << log;
+}
+
+TEST(LevelWallDataTest, ALevelCheckCountsThemFromThePictureAndTheWallSettings) {
+    const Veltra::Color32 faint{128, 128, 128, 40};
+    const Veltra::Texture2D picture =
+        Veltra::Texture2D::FromPixels(2, 2, {faint, faint, {255, 255, 255, 200}, {0, 0, 0, 0}});
+    LevelWallSettings wall;
+    wall.excludeAlpha = true;
+    wall.alphaThreshold = 20;
+    wall.excludeColors = {"FFFFFF"};
+
+    const SemiTransparentPixels found = LevelWallData::SemiTransparentCubes(picture, wall);
+
+    EXPECT_EQ(found.count, 2u) << "the white pixel is an excluded colour";
+    EXPECT_EQ(found.lowestAlpha, 40);
+    EXPECT_EQ(found.highestAlpha, 40);
 }
 
 TEST_F(LevelSceneTest, AMissingLevelFileBuildsNoWall) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "destruction/CubeHoleManager.h"
+#include "destruction/LevelList.h"
 #include "destruction/LevelScenes.h"
 #include "destruction/LevelStage.h"
 #include "destruction/LevelWall.h"
@@ -51,7 +52,14 @@ PictureCount CountOpaquePixels(const std::filesystem::path& png) {
     return count;
 }
 
-class ShippedLevelTest : public WallFixture, public ::testing::WithParamInterface<LevelScenes::Level> {
+// The shipped list of levels; an empty one fails the tests that walk it.
+std::vector<LevelList::Level> ShippedLevels() {
+    std::string error;
+    const std::optional<LevelList> list = LevelList::Load(error);
+    return list ? list->levels : std::vector<LevelList::Level>{};
+}
+
+class ShippedLevelTest : public WallFixture, public ::testing::WithParamInterface<LevelList::Level> {
 protected:
     void ExpectAWallReadyToPlay(const LevelWall& wall, const PictureCount& picture) {
         const DestructionController& controller = wall.Controller();
@@ -102,7 +110,7 @@ protected:
 TEST_P(ShippedLevelTest, LoadsAsAPlayableSceneOfWallFloorHolesAndPoints) {
     const PictureCount picture = CountOpaquePixels(Veltra::Resources::PathOf(std::string(GetParam().file), ".png"));
     ASSERT_GT(picture.cubes, 0u);
-    LevelScenes::RegisterAll(GetEngine().GetScenes());
+    LevelScenes::RegisterAll(GetEngine().GetScenes(), LevelList{ShippedLevels()});
 
     Veltra::Scene* scene = GetEngine().GetScenes().LoadScene(std::string(GetParam().scene));
     ASSERT_NE(scene, nullptr) << log;
@@ -173,15 +181,19 @@ TEST_P(ShippedLevelTest, LoadsAsAPlayableSceneOfWallFloorHolesAndPoints) {
     ExpectTheTargetToBeReachable(*root->GetComponent<DestructionController>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(LevelScenes::Levels),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& caseInfo) { return caseInfo.param.scene; });
 
+// A rule of the shipped list only (the levels README says so): a designer's own list may
+// order its levels as it likes.
 TEST(ShippedLevelsTest, TheFirstLevelTeachesAndTheLevelsGrow) {
+    const std::vector<LevelList::Level> levels = ShippedLevels();
+    ASSERT_FALSE(levels.empty());
     std::size_t previous = 0;
     std::size_t largest = 0;
-    for (const LevelScenes::Level& level : LevelScenes::Levels) {
+    for (const LevelList::Level& level : levels) {
         const std::optional<Veltra::Texture2D> image =
-            Veltra::Texture2D::LoadPng(Veltra::Resources::PathOf(std::string(level.file), ".png"));
+            Veltra::Texture2D::LoadPng(Veltra::Resources::PathOf(level.file, ".png"));
         ASSERT_TRUE(image) << level.file;
         const std::size_t pixels = static_cast<std::size_t>(image->Width()) * static_cast<std::size_t>(image->Height());
         EXPECT_GE(pixels, previous) << level.scene << " is smaller than the level before";
@@ -190,7 +202,7 @@ TEST(ShippedLevelsTest, TheFirstLevelTeachesAndTheLevelsGrow) {
     }
     EXPECT_GE(largest, 128u);
     std::string error;
-    const std::optional<std::string> first = Veltra::Resources::LoadText(LevelScenes::Levels.front().file);
+    const std::optional<std::string> first = Veltra::Resources::LoadText(levels.front().file);
     ASSERT_TRUE(first);
     const std::optional<LevelFile> file = LevelFile::FromText(*first, error);
     ASSERT_TRUE(file) << error;

@@ -14,6 +14,7 @@
 #include "data/db/PlayerDb.h"
 #include "data/saveload/SLComponent.h"
 #include "destruction/DestructionController.h"
+#include "destruction/LevelList.h"
 #include "flow/FirstScene.h"
 #include "flow/FirstSceneConfig.h"
 #include "flow/GameScenes.h"
@@ -33,40 +34,22 @@
 namespace Ferrox::Testing {
 namespace {
 
-struct ConfigCase {
-    const char* name;
-    const char* text;
-    std::vector<std::string> names;  // empty: refused
-    const char* reason;
-};
-
-class FirstSceneConfigTest : public testing::TestWithParam<ConfigCase> {};
-
-TEST_P(FirstSceneConfigTest, ReadsTheListOrRefusesTheFileWithTheReason) {
+// The levels controller's scene names come from the list of level files, each file
+// naming its own scene.
+TEST(FirstSceneConfigTest, TheLevelsControllerGetsTheListedLevelsSceneNamesInOrder) {
+    const auto readFile = [](std::string_view path) -> std::optional<std::string> {
+        if (path == "levels/heart") return R"({"name": "Heart"})";
+        if (path == "levels/robot") return R"({"name": "Robot"})";
+        return std::nullopt;
+    };
     std::string error;
-    const std::optional<FirstSceneConfig> config = FirstSceneConfig::FromText(GetParam().text, error);
-    if (GetParam().names.empty()) {
-        EXPECT_FALSE(config);
-        EXPECT_THAT(error, testing::HasSubstr(GetParam().reason));
-    } else {
-        ASSERT_TRUE(config) << error;
-        EXPECT_EQ(config->levelScenesNames, GetParam().names);
-    }
+    const std::optional<FirstSceneConfig> config =
+        FirstSceneConfig::FromText(R"({"levels": ["levels/robot", "levels/heart"]})", error, readFile);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->levelScenesNames, (std::vector<std::string>{"Robot", "Heart"}));
+    EXPECT_FALSE(FirstSceneConfig::FromText(R"({"levels": ["levels/cat"]})", error, readFile));
+    EXPECT_THAT(error, testing::HasSubstr("levels[0] \"levels/cat\""));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, FirstSceneConfigTest,
-    testing::Values(ConfigCase{"ThreeNames",
-                               R"({"levelScenesNames": ["Heart", "Robot", "Castle"]})",
-                               {"Heart", "Robot", "Castle"},
-                               ""},
-                    ConfigCase{"OneName", R"({"levelScenesNames": ["Heart"]})", {"Heart"}, ""},
-                    ConfigCase{"NotJson", "levelScenesNames: Heart", {}, "not a JSON object"},
-                    ConfigCase{"NoList", R"({"levels": ["Heart"]})", {}, "no list"},
-                    ConfigCase{"ANumberInTheList", R"({"levelScenesNames": ["Heart", 3]})", {}, "not a scene name"},
-                    ConfigCase{"AnEmptyName", R"({"levelScenesNames": [""]})", {}, "not a scene name"},
-                    ConfigCase{"AnEmptyList", R"({"levelScenesNames": []})", {}, "is empty"}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class FirstSceneTest : public Veltra::Testing::EngineFixture {
 protected:
@@ -74,6 +57,18 @@ protected:
     ~FirstSceneTest() override {
         GetEngine().Shutdown();
         Reset();
+    }
+    // The game's templates and scenes, the levels from the list in the assets folder.
+    bool RegisterTheGame() {
+        GameTemplates::Register(GetEngine().GetTemplates());
+        std::string error;
+        const std::optional<LevelList> list = LevelList::Load(error);
+        if (!list) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        GameScenes::RegisterAll(GetEngine().GetScenes(), *list);
+        return true;
     }
     static void Reset() {
         General::Mediator::MC::ResetForTesting();
@@ -83,8 +78,7 @@ protected:
 };
 
 TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
-    GameTemplates::Register(GetEngine().GetTemplates());
-    GameScenes::RegisterAll(GetEngine().GetScenes());
+    ASSERT_TRUE(RegisterTheGame());
     ASSERT_TRUE(GetEngine().GetScenes().LoadScene(FirstScene::SceneName));
     Step(2);
 
@@ -118,8 +112,7 @@ TEST_F(FirstSceneTest, BootsIntoTheFirstLevelsMainMenuAndKeepsItsComponents) {
 TEST_F(FirstSceneTest, ABrokenAdFileLeavesNoAdLayerAndEveryAdRequestFailsAtOnce) {
     Veltra::Testing::PatchedAssets assets;
     assets.Replace("Services/Advertisement.json", R"({"lumarineData": {"sdkKey": )");
-    GameTemplates::Register(GetEngine().GetTemplates());
-    GameScenes::RegisterAll(GetEngine().GetScenes());
+    ASSERT_TRUE(RegisterTheGame());
     Veltra::Testing::LogCapture log;
 
     ASSERT_TRUE(GetEngine().GetScenes().LoadScene(FirstScene::SceneName));

@@ -45,8 +45,14 @@ protected:
         General::SLComponent::ResetForTesting();
     }
 
+    // The level scenes this engine (and each relaunched one) has: "A", "B", "C" unless a
+    // test names others.
+    void UseScenes(std::vector<std::string> names) {
+        sceneNames_ = std::move(names);
+        RegisterLevels();
+    }
     void RegisterLevels() {
-        for (const char* name : {"A", "B", "C"}) {
+        for (const std::string& name : sceneNames_) {
             GetEngine().GetScenes().Register(name, [](Veltra::Scene& scene) {
                 scene.CreateObject("Level").AddComponent<Level>().endByAmmoDelay = LoseDelay;
             });
@@ -144,6 +150,7 @@ protected:
     }
 
     Veltra::ScriptedInput input_;
+    std::vector<std::string> sceneNames_{"A", "B", "C"};
 };
 
 }  // namespace Ferrox::Testing

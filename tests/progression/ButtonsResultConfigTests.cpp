@@ -76,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenConfigCase{"NegativeFadeTime", "\"rewardIndexChances\"",
                          "\"noThanksAppearanceTime\": -5, \"rewardIndexChances\"",
                          "noThanksAppearanceTime: the time is no number of seconds from 0 to 10"},
-        BrokenConfigCase{"NoIndexTable", "\"rewardIndexChances\"", "\"indexChances\"",
-                         "rewardIndexChances: the list is missing"}),
+        BrokenConfigCase{"NoIndexTable", "", R"({"specialRewardChanceByPercents": [],
+                   "availableRewardedTypes": {"WinResult": {"Simple": ["RewardMultiplierX3"]}}})",
+                   "rewardIndexChances: the list is missing"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenUpgradesConfigTest,
     testing::Values(
         BrokenConfigCase{"NotJson", "{\"mechaPurchaseData\"", "[{\"mechaPurchaseData\"", "the text is no JSON object"},
-        BrokenConfigCase{"NoWeaponTable", "\"upgradesData\"", "\"upgrades\"",
+        BrokenConfigCase{"NoWeaponTable", "", R"({"mechaPurchaseData": {}})",
                    "upgradesData: the table is missing or no object"},
         BrokenConfigCase{"UnknownMechaKey", "\"Medium\": {\"upgradeName\"", "\"Huge\": {\"upgradeName\"",
                    "mechaPurchaseData/Huge: \"Huge\" is no mecha (Small, Medium, Large)"},
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "mechaPurchaseData/Small/mechaType: \"Giant\" is no mecha (Small, Medium, Large)"},
         BrokenConfigCase{"UnknownWeapon", "\"Cannon\": {", "\"Laser\": {",
                    "upgradesData/Small/Laser: \"Laser\" is no weapon (Minigun, Cannon, Rocket)"},
-        BrokenConfigCase{"NoLevels", "\"levels\": [{\"price\": 0, \"ammoAmount\": 1,",
-                   "\"levels\": [], \"x\": [{\"p\": 0, \"a\": 1,",
+        BrokenConfigCase{"NoLevels", "",
+                   R"({"mechaPurchaseData": {}, "upgradesData": {"Small": {"Minigun": {"upgradeName": "M", "levels": []}}}})",
                    "upgradesData/Small/Minigun: \"levels\" lists no level"},
         BrokenConfigCase{"NoShot", "\"ammoAmount\": 2,", "\"ammoAmount\": 0,",
                    "upgradesData/Small/Minigun/levels[1]: ammoAmount is below 1: the weapon has no shot"},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenConfigCase{"AmmoAmountBeyond32Bits", "\"ammoAmount\": 2,", "\"ammoAmount\": 4294967296,",
                    "upgradesData/Small/Minigun/levels[1]: \"ammoAmount\" must be a whole number from -2147483648 to "
                    "2147483647, not 4294967296"},
-        BrokenConfigCase{"AmmoPowerTooLargeForAFloat", "\"ammoPower\": ", "\"ammoPower\": 1e300, \"unused\": ",
+        BrokenConfigCase{"AmmoPowerTooLargeForAFloat", "\"ammoPower\": ", "\"ammoPower\": 1e300, \"ammoRadius\": ",
                    "upgradesData/Small/Minigun/levels[0]: \"ammoPower\" is 1e+300, beyond the largest number the "
                    "game holds"},
         BrokenConfigCase{"IconDotDotPath", "\"upgradeName\": \"Max\", ",

@@ -9,6 +9,11 @@
 //     };
 //
 // A codec takes precedence over the serializer's own handling of the type.
+//
+// A codec that reads an object of named members may also list those names, so that a strict
+// read (JsonSerializer.h) refuses a member the codec would pass over:
+//
+//         static constexpr std::array<std::string_view, 2> KnownFields() { return {"x", "y"}; }
 
 #include <concepts>
 #include <string>
@@ -24,6 +29,11 @@ template <typename T>
 concept HasJsonCodec = requires(const T& value, const nlohmann::ordered_json& json, T& out, std::string& message) {
     { JsonCodec<T>::Write(value) } -> std::convertible_to<nlohmann::ordered_json>;
     { JsonCodec<T>::Read(json, out, message) } -> std::same_as<bool>;
+};
+
+template <typename T>
+concept HasCodecKnownFields = requires {
+    JsonCodec<T>::KnownFields();
 };
 
 }  // namespace General::SaveLoad

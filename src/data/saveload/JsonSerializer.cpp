@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "data/saveload/KnownFields.h"
 #include "platform/system/Log.h"
 
 namespace General::SaveLoad {
@@ -40,6 +41,15 @@ void JsonSerializer::Report(std::string_view message, std::string* error) {
         return;
     }
     Veltra::Log::Warning("JsonSerializer: " + std::string(message));
+}
+
+void JsonSerializer::RefuseUnknown(const Json& json, std::span<const std::string_view> known, const Reading& reading) {
+    if (reading.mode != ReadMode::Strict) {
+        return;
+    }
+    if (const std::optional<UnknownField> unknown = KnownFields::FirstUnknown(json, known, reading.path.Text())) {
+        throw ReadFailure(unknown->Message());
+    }
 }
 
 JsonSerializer::Json JsonSerializer::WriteFloat(float value) {

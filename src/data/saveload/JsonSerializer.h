@@ -6,7 +6,11 @@
 // described objects are objects of their own, each with its own BeforeWrite first.
 //
 // Read(json, object, error) fills the persisted fields that the JSON has, leaving the others at
-// their current values, and ignores members the type does not describe; each nested object
+// their current values, and ignores members the type does not describe (the save file: a save
+// from another version of the game may hold members this one does not know). With
+// ReadMode::Strict, which every reader of an authored file uses, a member no persisted field
+// (or codec, see JsonCodec.h) describes is refused instead, naming its path and the nearest
+// known name: "holes[0].postion": unknown field; did you mean "position"?. Each nested object
 // gets its AfterRead once its own fields are filled, the outer object last. On a member of the
 // wrong JSON type, or an exception out of a hook (a container's duplicate key), it returns
 // false with a message naming the member path, e.g. "values[2].key: expected a number". The
@@ -29,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +46,7 @@
 #include "data/saveload/FieldList.h"
 #include "data/saveload/JsonCodec.h"
 #include "data/saveload/JsonNumber.h"
+#include "data/saveload/ReadMode.h"
 #include "data/saveload/SerializableKinds.h"
 
 namespace General::SaveLoad {
@@ -55,10 +61,10 @@ public:
     }
 
     template <typename T>
-    static bool Read(const Json& json, T& object, std::string* error = nullptr) {
+    static bool Read(const Json& json, T& object, std::string* error = nullptr, ReadMode mode = ReadMode::Lenient) {
         try {
-            Path path;
-            ReadValue(json, object, path);
+            Reading reading{{}, mode};
+            ReadValue(json, object, reading);
             return true;
         } catch (const std::exception& exception) {
             Report(exception.what(), error);
@@ -92,6 +98,12 @@ private:
         std::size_t previousLength_;
     };
 
+    // Where the reader is, and whether it refuses members it does not know.
+    struct Reading {
+        Path path;
+        ReadMode mode = ReadMode::Lenient;
+    };
+
     class ReadFailure : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
@@ -99,6 +111,8 @@ private:
 
     [[noreturn]] static void Fail(const Path& path, std::string_view message);
     static void Report(std::string_view message, std::string* error);
+    // Throws for the first member of an object that is not among `known`, in a strict read.
+    static void RefuseUnknown(const Json& json, std::span<const std::string_view> known, const Reading& reading);
 
     static Json WriteFloat(float value);
     static Json WriteDouble(double value);
@@ -192,8 +206,13 @@ private:
     }
 
     template <typename T>
-    static void ReadValue(const Json& json, T& value, Path& path) {
+    static void ReadValue(const Json& json, T& value, Reading& reading) {
+        const Path& path = reading.path;
         if constexpr (HasJsonCodec<T>) {
+            if constexpr (HasCodecKnownFields<T>) {
+                const auto known = JsonCodec<T>::KnownFields();
+                RefuseUnknown(json, known, reading);
+            }
             std::string message;
             if (!JsonCodec<T>::Read(json, value, message)) {
                 Fail(path, message);
@@ -211,11 +230,11 @@ private:
         } else if constexpr (std::same_as<T, std::string>) {
             value = ReadString(json, path);
         } else if constexpr (Kinds::IsVector<T>::value) {
-            ReadArray(json, value, path);
+            ReadArray(json, value, reading);
         } else if constexpr (Kinds::IsOwningPointer<T>::value) {
-            ReadPointee(json, value, path);
+            ReadPointee(json, value, reading);
         } else if constexpr (Described<T>) {
-            ReadObject(json, value, path);
+            ReadObject(json, value, reading);
         } else {
             static_assert(Kinds::kAlwaysFalse<T>,
                           "this type has no JSON form: describe it with a static Fields() or "
@@ -224,40 +243,42 @@ private:
     }
 
     template <typename Vector>
-    static void ReadArray(const Json& json, Vector& values, Path& path) {
+    static void ReadArray(const Json& json, Vector& values, Reading& reading) {
         using Element = typename Vector::value_type;
         static_assert(std::is_default_constructible_v<Element>,
                       "array elements are created with their defaults and then read");
-        ExpectArray(json, path);
+        ExpectArray(json, reading.path);
         Vector result;
         result.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
-            const PathScope scope(path, i);
+            const PathScope scope(reading.path, i);
             Element element{};
-            ReadValue(json[i], element, path);
+            ReadValue(json[i], element, reading);
             result.push_back(std::move(element));
         }
         values = std::move(result);
     }
 
     template <typename Pointer>
-    static void ReadPointee(const Json& json, Pointer& pointer, Path& path) {
+    static void ReadPointee(const Json& json, Pointer& pointer, Reading& reading) {
         using Element = typename Pointer::element_type;
         if (!pointer) {
             pointer = Pointer(new Element());
         }
-        ReadValue(json, *pointer, path);
+        ReadValue(json, *pointer, reading);
     }
 
     template <Described T>
-    static void ReadObject(const Json& json, T& object, Path& path) {
-        ExpectObject(json, path);
+    static void ReadObject(const Json& json, T& object, Reading& reading) {
+        ExpectObject(json, reading.path);
+        static constexpr auto known = PersistedFieldNames<T>();
+        RefuseUnknown(json, known, reading);
         ForEachField<T>([&](const auto& field) {
             if constexpr (std::remove_cvref_t<decltype(field)>::kPersisted) {
                 const auto member = json.find(std::string(field.Name()));
                 if (member != json.end()) {
-                    const PathScope scope(path, field.Name());
-                    ReadValue(*member, field.Of(object), path);
+                    const PathScope scope(reading.path, field.Name());
+                    ReadValue(*member, field.Of(object), reading);
                 }
             }
         });
@@ -267,7 +288,7 @@ private:
             } catch (const ReadFailure&) {
                 throw;
             } catch (const std::exception& exception) {
-                Fail(path, exception.what());
+                Fail(reading.path, exception.what());
             }
         }
     }

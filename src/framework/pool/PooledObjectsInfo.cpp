@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/saveload/JsonSerializer.h"
+#include "data/saveload/KnownFields.h"
 #include "platform/system/Log.h"
 
 namespace ObjectPool {
@@ -39,6 +40,21 @@ const Json* EntriesOf(const Json& root, std::string_view origin) {
     Veltra::Log::Warning(
         fmt::format("PooledObjectsInfo: \"{}\" has no \"list\" array of entries; no pools are configured.", origin));
     return nullptr;
+}
+
+// A misspelt member would leave its entry at a default without a word (a "startNumbr" pool
+// starts empty), so one refuses the whole file rather than only its entry.
+bool HasUnknownMember(const Json& root, const Json& entries, std::string_view origin) {
+    using General::SaveLoad::KnownFields;
+    static constexpr auto rootNames = General::SaveLoad::PersistedFieldNames<PooledObjectsInfo>();
+    static constexpr auto entryNames = General::SaveLoad::PersistedFieldNames<ObjectInfo>();
+    std::optional<General::SaveLoad::UnknownField> unknown = KnownFields::FirstUnknown(root, rootNames);
+    for (std::size_t i = 0; i < entries.size() && !unknown; ++i)
+        unknown = KnownFields::FirstUnknown(entries[i], entryNames, fmt::format("list[{}]", i));
+    if (!unknown) return false;
+    Veltra::Log::Warning(
+        fmt::format("PooledObjectsInfo: \"{}\": {}; no pools are configured.", origin, unknown->Message()));
+    return true;
 }
 
 // The entry, or nullopt with a warning saying why it is left out.
@@ -86,7 +102,7 @@ PooledObjectsInfo PooledObjectsInfo::FromText(std::string_view text, std::string
     const std::optional<Json> root = Parse(text, origin);
     if (!root) return configuration;
     const Json* entries = EntriesOf(*root, origin);
-    if (!entries) return configuration;
+    if (!entries || HasUnknownMember(*root, *entries, origin)) return configuration;
     configuration.list.reserve(entries->size());
     for (std::size_t i = 0; i < entries->size(); ++i)
         if (std::optional<ObjectInfo> info = ReadEntry((*entries)[i], origin, i)) configuration.list.push_back(*info);

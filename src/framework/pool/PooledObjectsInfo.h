@@ -29,7 +29,8 @@ struct PooledObjectsInfo {
 
     // Reads a configuration file's text. The file is authored content, so a broken part
     // does not spoil the rest: every entry that cannot be used (unknown type, no type, no
-    // template name, a value of the wrong kind) is left out with a warning, a startNumber
+    // template name, a value of the wrong kind) is left out with a warning, a member no
+    // entry has (a misspelt name) leaves the whole configuration empty, a startNumber
     // outside 0 to MaxStartNumber is held to it with a warning, and a text
     // that is no configuration at all gives an empty one with a warning. `origin` names
     // the file in the warnings.

@@ -1,0 +1,239 @@
+#include "app/LevelTrial.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/AutoplayCommand.h"
+#include "app/GameBoot.h"
+#include "combat/PlayerLoader.h"
+#include "core/mediator/MC.h"
+#include "data/db/PlayerDb.h"
+#include "data/db/ProjectData.h"
+#include "data/db/TutorialDb.h"
+#include "data/db/UpgradeDb.h"
+#include "data/saveload/BinaryEncryption.h"
+#include "data/saveload/SerializedRecord.h"
+#include "destruction/DestructionController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/system/Storage.h"
+#include "platform/system/TerminationSignals.h"
+
+namespace Ferrox {
+
+namespace {
+
+constexpr float TrialFrameSeconds = 1.0f / 60.0f;
+
+// A data folder for one run, removed with everything in it at the end.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ferrox-trial-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+bool WriteSave(const std::filesystem::path& folder, ProjectData data) {
+    const std::string encoded =
+        General::SaveLoad::BinaryEncryption().Encode(General::SaveLoad::SerializedRecord(data).WriteJson());
+    return Veltra::Storage::WriteAllText(folder / ProjectData::FileName, encoded);
+}
+
+// The wall's cubes at their start poses, and the mecha's spawn point.
+LevelTrialStage StageOf(Veltra::Engine& engine) {
+    LevelTrialStage stage;
+    Veltra::World& world = engine.GetWorld();
+    const DestructionController* wall = world.FindObjectOfType<DestructionController>(true);
+    if (wall && !wall->CubesTransformData().Empty()) {
+        stage.wallMinX = stage.wallMinY = std::numeric_limits<float>::max();
+        stage.wallMaxX = stage.wallMaxY = std::numeric_limits<float>::lowest();
+        for (const auto& [cube, pose] : wall->CubesTransformData()) {
+            stage.wallMinX = std::min(stage.wallMinX, pose.position.x);
+            stage.wallMaxX = std::max(stage.wallMaxX, pose.position.x);
+            stage.wallMinY = std::min(stage.wallMinY, pose.position.y);
+            stage.wallMaxY = std::max(stage.wallMaxY, pose.position.y);
+        }
+        stage.bottomRowMinX = std::numeric_limits<float>::max();
+        stage.bottomRowMaxX = std::numeric_limits<float>::lowest();
+        for (const auto& [cube, pose] : wall->CubesTransformData()) {
+            if (pose.position.y > stage.wallMinY + 0.5f) continue;
+            stage.bottomRowMinX = std::min(stage.bottomRowMinX, pose.position.x);
+            stage.bottomRowMaxX = std::max(stage.bottomRowMaxX, pose.position.x);
+        }
+    }
+    if (const Weapons::PlayerLoader* loader = world.FindObjectOfType<Weapons::PlayerLoader>(true))
+        stage.spawnX = loader->PlayerSpawnPoint().Position().x;
+    return stage;
+}
+
+bool SendAll(int to, const std::string& text) {
+    std::size_t sent = 0;
+    while (sent < text.size()) {
+        const ssize_t written = ::write(to, text.data() + sent, text.size() - sent);
+        if (written <= 0) return false;
+        sent += static_cast<std::size_t>(written);
+    }
+    ::close(to);
+    return true;
+}
+
+std::string ReceiveAll(int from) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(from, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    return text;
+}
+
+// Only what the designer's commands read of the bot's record crosses between the processes.
+std::string RunToText(const LevelTrialRun& run) {
+    nlohmann::json holes = nlohmann::json::array();
+    for (const AutoplayHoleTake& hole : run.record.holeCoins) holes.push_back({hole.x, hole.coins});
+    const LevelTrialStage& stage = run.stage;
+    return nlohmann::json{{"scene", run.record.scene},
+                          {"result", run.record.result},
+                          {"tries", run.record.tries},
+                          {"simSeconds", run.record.simulatedSeconds},
+                          {"holes", holes},
+                          {"loose", run.record.looseCubes},
+                          {"resting", run.record.restingX},
+                          {"stage",
+                           {stage.wallMinX, stage.wallMaxX, stage.wallMinY, stage.wallMaxY, stage.bottomRowMinX,
+                            stage.bottomRowMaxX, stage.spawnX}}}
+        .dump();
+}
+
+std::optional<LevelTrialRun> RunFromText(const std::string& text, int status, std::uint64_t seed, std::string& error) {
+    const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
+    if (message.is_object() && message.contains("error")) {
+        error = message["error"].get<std::string>();
+        return std::nullopt;
+    }
+    if (!message.is_object() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = fmt::format("the game ended without a result for seed {} (see the lines above)", seed);
+        return std::nullopt;
+    }
+    LevelTrialRun run;
+    run.record.scene = message["scene"].get<std::string>();
+    run.record.result = message["result"].get<std::string>();
+    run.record.tries = message["tries"].get<int>();
+    run.record.simulatedSeconds = message["simSeconds"].get<double>();
+    for (const nlohmann::json& hole : message["holes"]) run.record.holeCoins.push_back({hole[0].get<float>(), hole[1].get<int>()});
+    run.record.looseCubes = message["loose"].get<int>();
+    run.record.restingX = message["resting"].get<std::vector<float>>();
+    const std::vector<float> stage = message["stage"].get<std::vector<float>>();
+    run.stage = {stage[0], stage[1], stage[2], stage[3], stage[4], stage[5], stage[6]};
+    return run;
+}
+
+}  // namespace
+
+ProjectData LevelTrial::PracticedSave() {
+    ProjectData data = ProjectData::Defaults();
+    data.playerDb->currentMechaType = MechaType::Small;
+    data.playerDb->currentWeaponType = WeaponType::Minigun;
+    UpgradeDb::WeaponLevels levels;
+    for (const WeaponType weapon : {WeaponType::Minigun, WeaponType::Cannon, WeaponType::Rocket})
+        levels.Set(weapon, VeteranUpgradeLevel);
+    data.upgradeDb->allUpgrades.Set(MechaType::Small, levels);
+    data.tutorialDb->isTutorialCompleted = true;
+    return data;
+}
+
+std::optional<LevelTrialRun> LevelTrial::Play(const AppOptions& options, std::uint64_t seed, float skill, bool veteran,
+                                              std::string& error) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        error = "no pipe to the seed's process could be made";
+        return std::nullopt;
+    }
+    // What is buffered would otherwise be written twice, once by each process.
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        error = "no process for the seed could be started";
+        return std::nullopt;
+    }
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string reason;
+        const std::optional<LevelTrialRun> run = PlayHere(options, seed, skill, veteran, reason);
+        const std::string message = run ? RunToText(*run) : nlohmann::json{{"error", reason}}.dump();
+        const bool sent = SendAll(channel[1], message);
+        std::fflush(nullptr);
+        // No exit handlers: the game's singletons belong to this process's one game, which is over.
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    const std::string message = ReceiveAll(channel[0]);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return RunFromText(message, status, seed, error);
+}
+
+std::optional<LevelTrialRun> LevelTrial::PlayHere(const AppOptions& options, std::uint64_t seed, float skill,
+                                                  bool veteran, std::string& error) {
+    const RunFolder folder;
+    if (folder.Path().empty()) {
+        error = "no temporary data folder could be made";
+        return std::nullopt;
+    }
+    if (veteran && !WriteSave(folder.Path(), PracticedSave())) {
+        error = fmt::format("the practiced save could not be written into {}", folder.Path().string());
+        return std::nullopt;
+    }
+    AppOptions own = options;
+    own.dataDir = folder.Path();
+    own.seed = seed;
+    Veltra::Engine engine(own.ToEngineOptions());
+    AutoplayBot bot(seed, skill);
+    engine.SetInputSource(&bot.Input());
+    GameBoot::AssumeOnline(engine);
+    if (!GameBoot::Start(engine)) {
+        error = "the game could not start (see the lines above)";
+        return std::nullopt;
+    }
+    double simulated = 0.0;
+    while (bot.Finished().empty()) {
+        if (Veltra::TerminationSignals::Requested()) {
+            error = "stopped by a signal";
+            return std::nullopt;
+        }
+        if (simulated > AutoplayCommand::StuckSimulatedSeconds) {
+            error = fmt::format("the level was not done in {:.0f} simulated seconds; the bot is stuck (seed {})",
+                                AutoplayCommand::StuckSimulatedSeconds, seed);
+            return std::nullopt;
+        }
+        engine.GetScenes().WaitForReads();
+        bot.BeforeFrame(engine);
+        engine.StepFrame(TrialFrameSeconds);
+        simulated += TrialFrameSeconds;
+    }
+    return LevelTrialRun{bot.Finished().front(), StageOf(engine)};
+}
+
+}  // namespace Ferrox
