@@ -489,8 +489,9 @@ def galleon():
 
 # ---------------------------------------------------------------- the levels
 
-# In play order. Holes are placed where cubes fall: right of the wall (shots push cubes
-# that way), under overhangs and between legs; never under the wall's bottom row. x is
+# In play order. Holes go where cubes fall, never under the wall's bottom row; knocked-out
+# cubes pile up towards the mecha, so a hole left of the wall or between legs pays most and
+# one right of the wall little (assets/levels/README.md has the measurements). x is
 # the opening's centre in world units, the picture being centred on x = 0.
 HOLE_LOOK = {"maxMoneyObjects": 20, "popScale": 4, "popupDuration": 1.2, "randomScale": 0.2, "randomPopupOffset": 1.5}
 
