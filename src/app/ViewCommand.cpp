@@ -26,7 +26,6 @@
 #include "app/AdsView.h"
 #include "app/DebugMenuView.h"
 #include "app/ExitCode.h"
-#include "app/LevelFileWatch.h"
 #include "app/FiringRange.h"
 #include "app/MechaShowroom.h"
 #include "app/NoInternetView.h"

@@ -8,8 +8,9 @@
 //   ferrox view LEVEL --bench                  frame time and draw calls over --frames N (default 300)
 //
 // A level file by its path (assets/levels/cat.json, in the assets folder in use) is viewed
-// as its scene; --watch loads it again whenever the file changes (see app/LevelFileWatch.h),
-// with the firing range's mecha, crosshair and weapon panel when --mecha or --weapon is given.
+// as its firing range (below: the mecha at the spawn point, the crosshair, the weapon panel
+// over the play, the camera framing the level as the game does); --watch loads it again
+// whenever the file changes (see app/LevelFileWatch.h).
 //
 // LEVEL is a scene name: the game's levels (Heart, Robot, Castle), or the built-in test walls TestWall1000,
 // TestWall10000 and TestWall50000 (a wall of that many cubes on a floor). The camera
@@ -40,6 +41,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/LevelFileWatch.h"
 #include "platform/ui/ScreenSafeArea.h"
 
 namespace Veltra {
@@ -68,7 +70,11 @@ private:
     // Registered and built; false with the reason on stderr.
     bool LoadLevel(Veltra::Engine& engine, const std::string& scene) const;
     Veltra::WindowedRunOptions RunOptions() const;
-    bool IsFiringRange() const { return !mecha_.empty() || !weapon_.empty() || !script_.empty(); }
+    // A level file is shown as it is played: the mecha at its spawn point, the weapon panel
+    // over the play.
+    bool IsFiringRange() const {
+        return !mecha_.empty() || !weapon_.empty() || !script_.empty() || LevelFileWatch::NamesAFile(level_);
+    }
     // The firing range of the loaded level; false with the reason on stderr.
     bool BuildFiringRange(Veltra::Engine& engine) const;
     int Report(const Veltra::WindowedRunResult& result) const;
