@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/ExitCode.h"
+#include "app/LevelInterfaceCheck.h"
 #include "destruction/LevelCheck.h"
 #include "destruction/LevelList.h"
 #include "platform/system/Resources.h"
@@ -35,7 +36,7 @@ LevelCheckCommand::LevelCheckCommand(CLI::App& level)
     check_->add_option("FILE", files_, "Level files (assets/levels/NAME.json)")->required();
 }
 
-int LevelCheckCommand::Run(const AppOptions&) const {
+int LevelCheckCommand::Run(const AppOptions& options) const {
     std::string listError;
     const std::optional<LevelList> list = LevelList::Load(listError);
     // Without the list the names cannot be compared; the files are still checked.
@@ -49,7 +50,12 @@ int LevelCheckCommand::Run(const AppOptions&) const {
             ++withErrors;
             continue;
         }
-        const std::vector<LevelFinding> findings = LevelCheck::Check(*text, ResourcePathOf(file), list ? &*list : nullptr);
+        const std::string resourcePath = ResourcePathOf(file);
+        std::vector<LevelFinding> findings = LevelCheck::Check(*text, resourcePath, list ? &*list : nullptr);
+        // The game is booted on the level only when the file itself is sound.
+        if (!LevelCheck::HasError(findings)) {
+            for (LevelFinding& finding : LevelInterfaceCheck::Check(options, resourcePath)) findings.push_back(std::move(finding));
+        }
         for (const LevelFinding& finding : findings) fmt::print("{}: {}: {}\n", file, KindName(finding.kind), finding.text);
         if (findings.empty()) fmt::print("{}: fine\n", file);
         if (LevelCheck::HasError(findings))

@@ -5,7 +5,9 @@
 //                                  where the game refuses it or it plays wrongly (a hole
 //                                  under the wall's lowest cubes or under the spawn point, a
 //                                  hole off the floor, a name another listed level has), a
-//                                  warning where it plays but probably not as meant
+//                                  warning where it plays but probably not as meant (a hole
+//                                  past the floor's margin, half-clear pixels, a hole under
+//                                  the weapon panel or off the screen in a window shape)
 //   ferrox level try FILE [--seeds A-B] [--skill S] [--veteran] [--json]
 //                                  how the bot fares on a level file, over seeds
 //   ferrox level new NAME PICTURE.png

@@ -1,6 +1,5 @@
 #include "app/LevelTrial.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoplayCommand.h"
+#include "app/ChildProcess.h"
 #include "app/GameBoot.h"
 #include "combat/PlayerLoader.h"
 #include "core/mediator/MC.h"
@@ -88,24 +88,6 @@ LevelTrialStage StageOf(Veltra::Engine& engine) {
     return stage;
 }
 
-bool SendAll(int to, const std::string& text) {
-    std::size_t sent = 0;
-    while (sent < text.size()) {
-        const ssize_t written = ::write(to, text.data() + sent, text.size() - sent);
-        if (written <= 0) return false;
-        sent += static_cast<std::size_t>(written);
-    }
-    ::close(to);
-    return true;
-}
-
-std::string ReceiveAll(int from) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = ::read(from, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-    return text;
-}
-
 // Only what the designer's commands read of the bot's record crosses between the processes.
 std::string RunToText(const LevelTrialRun& run) {
     nlohmann::json holes = nlohmann::json::array();
@@ -124,13 +106,13 @@ std::string RunToText(const LevelTrialRun& run) {
         .dump();
 }
 
-std::optional<LevelTrialRun> RunFromText(const std::string& text, int status, std::uint64_t seed, std::string& error) {
+std::optional<LevelTrialRun> RunFromText(const std::string& text, bool endedWell, std::uint64_t seed, std::string& error) {
     const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
     if (message.is_object() && message.contains("error")) {
         error = message["error"].get<std::string>();
         return std::nullopt;
     }
-    if (!message.is_object() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!message.is_object() || !endedWell) {
         error = fmt::format("the game ended without a result for seed {} (see the lines above)", seed);
         return std::nullopt;
     }
@@ -163,36 +145,15 @@ ProjectData LevelTrial::PracticedSave() {
 
 std::optional<LevelTrialRun> LevelTrial::Play(const AppOptions& options, std::uint64_t seed, float skill, bool veteran,
                                               std::string& error) {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        error = "no pipe to the seed's process could be made";
-        return std::nullopt;
-    }
-    // What is buffered would otherwise be written twice, once by each process.
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(channel[0]);
-        ::close(channel[1]);
-        error = "no process for the seed could be started";
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string reason;
-        const std::optional<LevelTrialRun> run = PlayHere(options, seed, skill, veteran, reason);
-        const std::string message = run ? RunToText(*run) : nlohmann::json{{"error", reason}}.dump();
-        const bool sent = SendAll(channel[1], message);
-        std::fflush(nullptr);
-        // No exit handlers: the game's singletons belong to this process's one game, which is over.
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(channel[1]);
-    const std::string message = ReceiveAll(channel[0]);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return RunFromText(message, status, seed, error);
+    std::string reason;
+    const std::optional<std::string> message = ChildProcess::Run(
+        [&] {
+            std::string childReason;
+            const std::optional<LevelTrialRun> run = PlayHere(options, seed, skill, veteran, childReason);
+            return run ? RunToText(*run) : nlohmann::json{{"error", childReason}}.dump();
+        },
+        reason);
+    return RunFromText(message.value_or(""), message.has_value(), seed, error);
 }
 
 std::optional<LevelTrialRun> LevelTrial::PlayHere(const AppOptions& options, std::uint64_t seed, float skill,
