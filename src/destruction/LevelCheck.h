@@ -3,8 +3,9 @@
 // two kinds: an error (the game refuses the file, or it plays wrongly: a hole the wall
 // stands over, a hole the mecha stands over, a hole off the floor, a name another level of
 // the list already has) and a warning (it plays, but probably not as meant: pixels half
-// transparent that still become cubes, a hole past the floor's margin). `ferrox level check` prints them,
-// with what app/LevelInterfaceCheck finds by booting the game on the level.
+// transparent that still become cubes, a hole past the floor's margin). `ferrox level
+// check` prints them, with what app/LevelInterfaceCheck finds by booting the game on the
+// level.
 //
 // Geometry as the game builds it: the picture is centred on x = 0 with column c's cubes at
 // x = c - width / 2, the wall's lowest cubes rest on the floor in the plane z = 0, and the
