@@ -6,6 +6,10 @@ ferrox=$1
 source_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The commands' temporary folders go to a folder of this test's own, so that what the other
+# tests running beside it leave in /tmp meanwhile is not counted as this test's.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 failures=0
 passes=0
 
@@ -39,7 +43,7 @@ assert report["level"] == "Heart" and report["seeds"] == [1, 2] and report["play
 assert len(report["runs"]) == 2 and len(report["holes"]) == 1
 for key in ("winRate", "tries", "looseCubes", "winSeconds"): assert key in report
 ' "$work/try.json"
-check "no data or assets folder is left behind" [ -z "$(find "${TMPDIR:-/tmp}" -maxdepth 1 -newer "$work" -name 'ferrox-trial-*' -o -maxdepth 1 -newer "$work" -name 'ferrox-level-*' 2>/dev/null)" ]
+check "no data or assets folder is left behind" [ -z "$(find "$TMPDIR" -mindepth 1 -maxdepth 1 -name 'ferrox-*' 2>/dev/null)" ]
 
 expect "a missing file is refused"      1 "^ferrox level try: there is no file" -- "$ferrox" level try "$work/nowhere.json"
 expect "a picture is no level file"     1 "is not a level file" -- "$ferrox" level try "$source_dir/assets/levels/heart.png"
