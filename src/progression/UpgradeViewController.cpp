@@ -70,7 +70,7 @@ void UpgradeViewController::UpdateView() {
 void UpgradeViewController::InitButton(const Mecha::BaseUpgradeEntityConfig& config, UpgradeButton& button) {
     const int price = config.GetPrice();
     const int money = playerDb_ ? playerDb_->moneyAmount.Value() : 0;
-    if (price < money || config.isOnlyPurchaseUpgrade || button.WasRewarded())
+    if (price <= money || config.isOnlyPurchaseUpgrade || button.WasRewarded())
         button.SetPrice(price, money >= price);
     else
         button.SetRewarded();

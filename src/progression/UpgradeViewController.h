@@ -3,11 +3,12 @@
 // mecha first, then one per weapon), made from a button template. Every button's mode is
 // chosen again whenever the player's money changes and after every upgrade:
 //   - an offer that can no longer be taken is closed (Max);
-//   - an offer cheaper than the money, a purchase-only offer, or the button's last upgrade
+//   - an offer the money covers (a price equal to the money included: a player holding
+//     exactly the price can pay it), a purchase-only offer, or the button's last upgrade
 //     having been paid by an ad shows the price, clickable only when the money reaches it;
-//   - otherwise the offer is made for a rewarded ad, so an offer that costs as much as, or
-//     more than, the player has is still there to take, and two ad upgrades never follow
-//     each other on one button.
+//   - otherwise the offer is made for a rewarded ad, so an offer that costs more than the
+//     player has is still there to take, and two ad upgrades never follow each other on
+//     one button.
 // After a mecha purchase the buttons are given the new mecha's offers: surplus buttons go,
 // and missing ones are made, so a mecha with more offers than the last one shows them all.
 //

@@ -71,7 +71,7 @@ TEST_P(ButtonModeTest, TheModeFollowsThePriceTheMoneyAndTheOffer) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ButtonModeTest,
     testing::Values(ModeCase{"Affordable", 1, 0, 200, UpgradeButtonType::Purchase, true},
-                    ModeCase{"PriceEqualsMoney", 1, 0, 100, UpgradeButtonType::Rewarded, true},
+                    ModeCase{"PriceEqualsMoney", 1, 0, 100, UpgradeButtonType::Purchase, true},
                     ModeCase{"TooExpensive", 1, 1, 100, UpgradeButtonType::Rewarded, true},
                     ModeCase{"PurchaseOnlyTooExpensive", 0, 0, 40, UpgradeButtonType::Purchase, false},
                     ModeCase{"PurchaseOnlyAffordable", 0, 0, 1500, UpgradeButtonType::Purchase, true},
