@@ -222,6 +222,10 @@ bool ViewCommand::RegisterScenes(Veltra::Engine& engine) {
 }
 
 int ViewCommand::Run(const AppOptions& options) const {
+    if (const std::string misplaced = MisplacedOption(); !misplaced.empty()) {
+        fmt::print(stderr, "ferrox view: {}.\n", misplaced);
+        return ExitCode::WrongArguments;
+    }
     if (level_ == ScreensView::SceneName) return RunScreens(options);
     Veltra::Engine engine(options.ToEngineOptions());
     // Before anything takes an object from the pool, which builds its pools from them.
@@ -296,6 +300,17 @@ int ViewCommand::RunScreens(const AppOptions& options) const {
 }
 
 // A phone's cut-outs: held sideways, a notch at one side; held upright, at the top.
+std::string ViewCommand::MisplacedOption() const {
+    const bool screens = level_ == ScreensView::SceneName;
+    if (!screen_.empty() && !screens)
+        return fmt::format("--screen applies to the screens only (ferrox view Screens --screen {}), not to '{}'", screen_,
+                           level_);
+    if (screens && (!mecha_.empty() || !weapon_.empty() || !script_.empty()))
+        return "--mecha, --weapon and --script apply to a level's firing range (ferrox view Castle --mecha large), not "
+               "to the screens";
+    return {};
+}
+
 Veltra::SafeAreaInsets ViewCommand::NotchInsets() const {
     if (height_ > width_) return Veltra::ScreenSafeArea::PhonePortraitInsets(width_, height_);
     return Veltra::ScreenSafeArea::PhoneLandscapeInsets(width_, height_);

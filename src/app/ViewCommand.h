@@ -30,6 +30,9 @@
 // --notch cuts a phone's notch and home bar off the window: at the side when the window is
 // wider than tall, at the top when it is taller.
 //
+// An option that does not apply to the scene chosen (--screen off the screens, --mecha on
+// them) is refused with exit code 2 and a line saying where it applies.
+//
 // Exit codes: 0 done; 1 an unknown level, a level without a wall for the range, a script
 // that cannot be used or a screenshot that could not be written; 2 wrong arguments (an
 // unknown size or weapon); 3 no window could be opened (the message says how to run
@@ -80,6 +83,8 @@ private:
     int Report(const Veltra::WindowedRunResult& result) const;
     int RunScreens(const AppOptions& options) const;
     Veltra::SafeAreaInsets NotchInsets() const;
+    // Why an option given does not apply to the scene chosen, or empty.
+    std::string MisplacedOption() const;
 
     CLI::App* view_;
     std::string level_;

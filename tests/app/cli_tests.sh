@@ -212,5 +212,9 @@ expect "check sees holes under the panel"   0 'robot.json: warning: holes\[0\] a
 expect "check of a file that is not there"  1 'nothere.json: error: the file cannot be read' -- "$ferrox" level check "$work/nothere.json"
 expect "check wants a file"                 2 'FILE' -- "$ferrox" level check
 
+# ---- ferrox view: options in the wrong place ---------------------------------------------
+expect "--screen off the screens is refused"  2 '\-\-screen applies to the screens only' -- "$ferrox" view Castle --screen win
+expect "--mecha on the screens is refused"    2 'apply to a level.s firing range' -- "$ferrox" view Screens --screen main --mecha large
+
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]
