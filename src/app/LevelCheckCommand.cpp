@@ -19,12 +19,8 @@ namespace {
 // The file's resource path ("levels/cat") when it lies in the assets folder, else its
 // path as given without the extension, so that what is printed is what the designer typed.
 std::string ResourcePathOf(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::path assets = std::filesystem::weakly_canonical(Veltra::Resources::Folder(), error);
-    const std::filesystem::path full = std::filesystem::weakly_canonical(file, error);
-    std::filesystem::path relative = full.lexically_relative(assets);
-    if (relative.empty() || *relative.begin() == "..") relative = file;
-    return relative.replace_extension().generic_string();
+    return Veltra::Resources::ResourcePathOfFile(file).value_or(
+        std::filesystem::path(file).replace_extension().generic_string());
 }
 
 const char* KindName(LevelFinding::Kind kind) { return kind == LevelFinding::Kind::Error ? "error" : "warning"; }

@@ -18,19 +18,10 @@ namespace {
 // Frames between two looks at the file: about half a second.
 constexpr int FramesBetweenLooks = 30;
 
-// The file's resource path ("levels/cat"), or nullopt when it is outside the assets folder.
-std::optional<std::string> ResourcePathIn(const std::filesystem::path& assets, const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::path relative =
-        std::filesystem::weakly_canonical(file, error).lexically_relative(std::filesystem::weakly_canonical(assets, error));
-    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
-    return std::filesystem::path(relative).replace_extension().generic_string();
-}
-
 }  // namespace
 
 std::optional<std::string> LevelFileWatch::Register(Veltra::Engine& engine, const std::filesystem::path& file) {
-    const std::optional<std::string> resource = ResourcePathIn(Veltra::Resources::Folder(), file);
+    const std::optional<std::string> resource = Veltra::Resources::ResourcePathOfFile(file);
     if (!resource) {
         fmt::print(stderr, "ferrox view: {} is not in the assets folder {}; put it there (or name another folder with "
                            "--assets-dir), as its picture is found from there.\n",

@@ -1,7 +1,5 @@
 #include "app/LevelInterfaceCheck.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -11,6 +9,7 @@
 
 #include "app/ChildProcess.h"
 #include "app/LevelTrialAssets.h"
+#include "app/RunFolder.h"
 #include "app/ScreensView.h"
 #include "combat/WeaponViewController.h"
 #include "destruction/LevelFile.h"
@@ -59,10 +58,10 @@ std::string MeasureHere(const AppOptions& options, const std::string& resourcePa
                         const LevelInterfaceCheck::Shape& shape) {
     LevelTrialAssets assets;
     if (!assets.Made() || !assets.ListOnly(resourcePath)) return nlohmann::json{{"error", assets.Error()}}.dump();
-    std::string folder = (std::filesystem::temp_directory_path() / "ferrox-cover-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) return nlohmann::json{{"error", "no temporary data folder"}}.dump();
+    const RunFolder folder;
+    if (folder.Path().empty()) return nlohmann::json{{"error", "no temporary data folder"}}.dump();
     AppOptions own = options;
-    own.dataDir = folder;
+    own.dataDir = folder.Path();
     nlohmann::json result;
     {
         Veltra::Engine engine(own.ToEngineOptions());
@@ -101,8 +100,6 @@ std::string MeasureHere(const AppOptions& options, const std::string& resourcePa
         }
         engine.Shutdown();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     return result.dump();
 }
 

@@ -13,6 +13,7 @@
 #include "app/ExitCode.h"
 #include "app/LevelTrial.h"
 #include "app/LevelTrialAssets.h"
+#include "destruction/LevelCheck.h"
 #include "destruction/LevelList.h"
 #include "destruction/LevelStage.h"
 #include "destruction/LevelWallData.h"
@@ -27,8 +28,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr float HoleWidth = 6.0f;
 constexpr float HoleDepth = 8.0f;
-// Half the widest mecha's stance: a hole closer than this to the spawn point swallows its feet.
-constexpr float MechaHalfWidth = 2.0f;
 // A second hole must take this share of the first one's cubes, and this many, to be worth it.
 constexpr float SecondHoleShare = 0.25f;
 constexpr int SecondHoleCubes = 3;
@@ -82,7 +81,7 @@ int CubesOver(const std::vector<float>& landings, float centre) {
 bool Allowed(const LevelTrialStage& stage, float centre) {
     const float half = HoleWidth * 0.5f;
     const bool underWall = centre + half > stage.bottomRowMinX - 0.5f && centre - half < stage.bottomRowMaxX + 0.5f;
-    const bool underMecha = std::abs(centre - stage.spawnX) < half + MechaHalfWidth;
+    const bool underMecha = std::abs(centre - stage.spawnX) < half + LevelCheck::MechaHalfWidth;
     return !underWall && !underMecha;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/AutoplayCommand.h"
 #include "app/ChildProcess.h"
+#include "app/RunFolder.h"
 #include "app/GameBoot.h"
 #include "combat/PlayerLoader.h"
 #include "core/mediator/MC.h"
@@ -36,25 +37,6 @@ namespace {
 constexpr float TrialFrameSeconds = 1.0f / 60.0f;
 
 // A data folder for one run, removed with everything in it at the end.
-class RunFolder {
-public:
-    RunFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ferrox-trial-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 bool WriteSave(const std::filesystem::path& folder, ProjectData data) {
     const std::string encoded =
         General::SaveLoad::BinaryEncryption().Encode(General::SaveLoad::SerializedRecord(data).WriteJson());

@@ -67,6 +67,14 @@ std::filesystem::path Resources::PathOf(std::string_view resourcePath, std::stri
 
 bool Resources::IsResourcePath(std::string_view resourcePath) { return StaysInsideTheFolder(resourcePath); }
 
+std::optional<std::string> Resources::ResourcePathOfFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path relative = std::filesystem::weakly_canonical(file, error)
+                                               .lexically_relative(std::filesystem::weakly_canonical(Folder(), error));
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return std::filesystem::path(relative).replace_extension().generic_string();
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath, std::string_view extension) {
     const std::filesystem::path path = PathOf(resourcePath, extension);
     if (path.empty()) return std::nullopt;

@@ -33,6 +33,9 @@ public:
     // Whether PathOf would take the path, without a warning: for a reader that refuses the
     // whole file with a message of its own that names the file and the field.
     static bool IsResourcePath(std::string_view resourcePath);
+    // The resource path of a file given by its path ("assets/levels/cat.json" gives
+    // "levels/cat"), or nullopt when the file lies outside the folder.
+    static std::optional<std::string> ResourcePathOfFile(const std::filesystem::path& file);
 
     // The whole text of the resource's file; nullopt, with a warning naming the resource,
     // when it is refused or missing (and with the storage's error line when it cannot be read).
