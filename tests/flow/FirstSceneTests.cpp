@@ -21,6 +21,7 @@
 #include "flow/GameTemplates.h"
 #include "flow/Level.h"
 #include "flow/LevelsController.h"
+#include "framework/debug/DebuggerComponent.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Scene.h"
 #include "progression/LevelRewardController.h"
@@ -74,6 +75,9 @@ protected:
         General::Mediator::MC::ResetForTesting();
         General::SLComponent::ResetForTesting();
         ObjectPool::ObjectPooler::ResetForTesting();
+        // The first scene's on-device log captures for the whole process: without this it
+        // would go on writing into this test's data folder after the folder is gone.
+        General::DebuggerComponent::ResetForTesting();
     }
 };
 
