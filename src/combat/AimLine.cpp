@@ -74,7 +74,7 @@ void AimLine::Show(WeaponType weapon, float radius) {
     wall_ = wall;
     faceZ_ = -0.5f;
     if (wall && !wall->AllCubes().empty())
-        if (const Cube* cube = wall->AllCubes().front().Get()) {
+        if (Cube* cube = wall->AllCubes().front().Get()) {
             const Veltra::Transform& transform = cube->CachedTransform();
             faceZ_ = transform.Position().z - 0.5f * transform.LossyScale().z;
         }
@@ -126,7 +126,7 @@ void AimLine::PlaceMark(const Veltra::Vector3& centre, float z, float pixel) {
     const bool sameBand = markBand_ > 0.0f && band < markBand_ * RemakeShare && band * RemakeShare > markBand_;
     if (markRadius_ != radius_ || !sameBand) {
         if (auto* filter = part->GetComponent<Veltra::MeshFilter>()) {
-            const Cube* cube = target_.Get();
+            Cube* cube = target_.Get();
             const float cubeSize = cube ? cube->CachedTransform().LossyScale().x : 1.0f;
             filter->SetSharedMesh(AimLineMeshes::Mark(radius_, band, cubeSize));
         }

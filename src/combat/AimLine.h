@@ -77,8 +77,8 @@ public:
     Cube* Target() const { return target_.Get(); }
     // Where the line starts and ends in the wall's plane (z = 0): the muzzle, and where
     // the ray touches the target's face, or the end of the reach when there is none.
-    Veltra::Vector3 Start() const { return start_; }
-    Veltra::Vector3 End() const { return end_; }
+    Veltra::Vector3 From() const { return start_; }
+    Veltra::Vector3 To() const { return end_; }
 
 private:
     // World units a pixel spans at the wall, from the main camera (a guess without one).

@@ -195,17 +195,17 @@ TEST_P(AimLineTableTest, TheLineNamesTheCubeTheRoundMeetsFirst) {
     const AimLine& line = Aim();
 
     EXPECT_EQ(line.Target(), Expected());
-    EXPECT_NEAR(line.Start().x, MuzzleX, 1e-4f) << "from the muzzle";
-    EXPECT_NEAR(line.Start().y, std::get<0>(GetParam()).muzzleY, 1e-4f);
-    if (const Cube* target = line.Target()) {
+    EXPECT_NEAR(line.From().x, MuzzleX, 1e-4f) << "from the muzzle";
+    EXPECT_NEAR(line.From().y, std::get<0>(GetParam()).muzzleY, 1e-4f);
+    if (Cube* target = line.Target()) {
         // On the face of the cube met: inside its box, on its rim.
         const Vector3 centre = target->CachedTransform().Position();
-        const float dx = std::fabs(line.End().x - centre.x);
-        const float dy = std::fabs(line.End().y - centre.y);
+        const float dx = std::fabs(line.To().x - centre.x);
+        const float dy = std::fabs(line.To().y - centre.y);
         EXPECT_LE(std::max(dx, dy), 0.5f + 1e-4f);
         EXPECT_GE(std::max(dx, dy), 0.5f - 1e-4f) << "where the ray touches the cube, not its centre";
     } else {
-        EXPECT_NEAR(Vector3::Distance(line.Start(), line.End()), AimLine::FadeReach, 1e-3f);
+        EXPECT_NEAR(Vector3::Distance(line.From(), line.To()), AimLine::FadeReach, 1e-3f);
     }
 }
 
@@ -213,7 +213,7 @@ TEST_P(AimLineTableTest, ARoundFiredAlongTheLineMeetsItsCubeAndBooksItsCircleThe
     const auto& [aim, weapon] = GetParam();
     const AimLine& line = Aim();
     Cube* target = line.Target();
-    const Vector3 start = line.Start();
+    const Vector3 start = line.From();
 
     const Weapons::Bullet* round = FireOne(weapon.bullet);
 
@@ -241,7 +241,7 @@ TEST_P(AimLineTableTest, ACubeMetIsMarkedWithTheWeaponsHitCircleAndNothingMetFad
     EXPECT_EQ(line.mark->ActiveSelf(), met);
     EXPECT_EQ(line.fadingBeam->ActiveSelf(), !met);
     const Veltra::SceneObject& drawn = met ? *line.beam : *line.fadingBeam;
-    EXPECT_NEAR(drawn.GetTransform().LocalScale().x, Vector3::Distance(line.Start(), line.End()), 1e-3f)
+    EXPECT_NEAR(drawn.GetTransform().LocalScale().x, Vector3::Distance(line.From(), line.To()), 1e-3f)
         << "the ribbon spans the line";
     if (!met) return;
     const Vector3 centre = line.Target()->CachedTransform().Position();
