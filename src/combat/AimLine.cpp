@@ -41,11 +41,11 @@ Veltra::SceneObject& Part(Veltra::SceneObject& mecha, const char* name, std::sha
 Veltra::Color AimLine::TintOf(WeaponType weapon) {
     switch (weapon) {
         case WeaponType::Minigun:
-            return {1.0f, 0.96f, 0.7f, 1.0f};
+            return {1.0f, 0.97f, 0.78f, 1.0f};
         case WeaponType::Cannon:
-            return {1.0f, 0.82f, 0.6f, 1.0f};
+            return {1.0f, 0.87f, 0.7f, 1.0f};
         case WeaponType::Rocket:
-            return {1.0f, 0.72f, 0.66f, 1.0f};
+            return {1.0f, 0.8f, 0.76f, 1.0f};
     }
     return Veltra::Color::White();
 }

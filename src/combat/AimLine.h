@@ -45,8 +45,8 @@ public:
     // between the mecha and the wall, fading out past it.
     static constexpr float FadeReach = 14.0f;
     // The ribbon's width and the ring's, in pixels at the wall.
-    static constexpr float LinePixels = 4.0f;
-    static constexpr float RingPixels = 4.0f;
+    static constexpr float LinePixels = 5.0f;
+    static constexpr float RingPixels = 5.0f;
     // How far in front of the wall's face the mark and the line lie.
     static constexpr float MarkLift = 0.03f;
     static constexpr float LineLift = 0.05f;

@@ -29,10 +29,10 @@ struct Station {
     Color32 color;
 };
 constexpr std::array<Station, 6> Across = {{{-0.5f, Edge(0.0f)},
-                                            {-0.3f, Edge(0.45f)},
-                                            {-0.12f, Core(0.85f)},
-                                            {0.12f, Core(0.85f)},
-                                            {0.3f, Edge(0.45f)},
+                                            {-0.32f, Edge(0.5f)},
+                                            {-0.16f, Core(0.92f)},
+                                            {0.16f, Core(0.92f)},
+                                            {0.32f, Edge(0.5f)},
                                             {0.5f, Edge(0.0f)}}};
 
 // Flat triangles in the z = 0 plane, turned to face -z whichever way they were given.
@@ -109,11 +109,11 @@ void Ring(FlatShape& shape, float radius, float band) {
 // A faint disc inside the ring, a little brighter towards the rim.
 void Fill(FlatShape& shape, float radius) {
     constexpr int Sides = 64;
-    const std::uint32_t centre = shape.Vertex({0.0f, 0.0f}, Core(0.06f));
+    const std::uint32_t centre = shape.Vertex({0.0f, 0.0f}, Core(0.08f));
     const std::uint32_t first = shape.Count();
     for (int side = 0; side <= Sides; ++side) {
         const float angle = static_cast<float>(side) / Sides * 2.0f * Veltra::Mathf::Pi;
-        shape.Vertex(Vector2{std::cos(angle), std::sin(angle)} * radius, Core(0.16f));
+        shape.Vertex(Vector2{std::cos(angle), std::sin(angle)} * radius, Core(0.22f));
     }
     for (std::uint32_t side = 0; side < Sides; ++side) shape.Triangle(centre, first + side, first + side + 1);
 }
