@@ -35,6 +35,8 @@ public:
 
     // How far the ray looks, in world units.
     static constexpr float Length = 200.0f;
+    // The ray is cast in legs this long (see Cast).
+    static constexpr float Leg = 8.0f;
 
     // The first hittable cube of wall along the ray, or nullopt. Without a wall the ray
     // sees the shipped levels' active cube layer.
