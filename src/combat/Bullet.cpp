@@ -1,10 +1,12 @@
 #include "combat/Bullet.h"
 
+#include <optional>
+
 #include "combat/ExplosionParticles.h"
 #include "combat/HitQuery.h"
+#include "combat/ShotRay.h"
 #include "core/mediator/MC.h"
 #include "destruction/DestructionController.h"
-#include "destruction/PhysicsLayers.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -42,20 +44,14 @@ void Bullet::Update() {
 bool Bullet::TryCalculateHitsInfo() {
     DestructionController* wall = nullptr;
     General::Mediator::MC::Instance().GetSingleComponent(this, wall);
-    // The wall's own active layer: a level that numbers its layers otherwise still gets hit.
-    const std::int32_t mask = wall && wall->cubeConfig ? PhysicsLayers::MaskOf(wall->cubeConfig->ActiveLayerIndex())
-                                                       : PhysicsLayers::ProjectileTargets;
     const Veltra::Transform& transform = GetTransform();
-    const auto hit =
-        Veltra::Engine::Current().GetPhysics().Raycast(transform.Position(), transform.Forward(), RayLength, mask);
-    if (!hit || !hit->transform) {
+    const std::optional<ShotHit> hit = ShotRay::Cast(transform.Position(), transform.Forward(), wall);
+    if (!hit) {
         flyTimeToTarget_ = config->LifeTime();
         return false;
     }
-    // The centre of the cube met, not the point on its face.
-    const Veltra::Vector3 centre = hit->transform->Position();
-    HitRegistration({centre.x, centre.y});
-    flyTimeToTarget_ = HitDamage::DistanceLite(transform.Position(), centre) / config->Speed();
+    HitRegistration({hit->centre.x, hit->centre.y});
+    flyTimeToTarget_ = HitDamage::DistanceLite(transform.Position(), hit->centre) / config->Speed();
     return true;
 }
 

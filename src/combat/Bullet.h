@@ -3,7 +3,7 @@
 // it arrives:
 //
 //   Launch → draws its random values, casts one ray along its forward direction against
-//   the wall's active cube layer, and books damage on the cubes inside the hit circle
+//   the wall's active cube layer (ShotRay, which the aim line casts too), and books damage on the cubes inside the hit circle
 //   around the centre of the cube the ray met (HitQuery) → flies straight for the X–Y
 //   distance to that centre over its speed → explosion, a push on every booked cube in
 //   booking order, back to the pool. A ray that meets nothing flies for the configured
@@ -25,6 +25,7 @@
 
 #include "combat/BulletConfig.h"
 #include "combat/HitDamage.h"
+#include "combat/ShotRay.h"
 #include "destruction/Cube.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -36,7 +37,7 @@ namespace Ferrox::Weapons {
 class Bullet final : public Veltra::Component {
 public:
     // How far the targeting ray looks, in world units.
-    static constexpr float RayLength = 200.0f;
+    static constexpr float RayLength = ShotRay::Length;
 
     // Authored setting: the kind's configuration, shared by every projectile of the kind.
     std::shared_ptr<const BulletConfig> config;

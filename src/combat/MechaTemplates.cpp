@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "combat/AimLine.h"
 #include "combat/CombatNames.h"
 #include "combat/MechaModel.h"
 #include "combat/Player.h"
@@ -50,6 +51,7 @@ void RegisterMecha(Veltra::TemplateLibrary& templates, MechaType mechaType, Weap
         auto& player = root.AddComponent<Player>();
         player.animatorController = animation;
         player.shootingController = shooting;
+        player.aimLine = AimLine::Build(root, shooting);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "combat/Player.h"
 
+#include "combat/AimLine.h"
 #include "combat/PlayerAnimatorController.h"
 #include "combat/PlayerShootingController.h"
 #include "core/GameEventSystem.h"
@@ -44,11 +45,19 @@ void Player::Activate() {
     if (PlayerAnimatorController* animation = animatorController.Get()) animation->ChangeIdleState(false);
     const GameEventSystem* bus = eventSystem_.Get();
     if (bus && bus->LastCrosshairPosition() != Veltra::Vector3::Zero()) WeaponLookAt(bus->LastCrosshairPosition());
+    if (AimLine* line = aimLine.Get()) {
+        if (AmmoLeft() > 0) {
+            line->Show(weaponType_, CurrentWeaponData().ammoRadius);
+        } else {
+            line->Hide();
+        }
+    }
 }
 
 void Player::ResetData() {
     if (playerDb_) playerDb_->currentAmmoByWeaponData.Set(weaponType_, CurrentWeaponData().ammoAmount);
     StopShoot();
+    if (AimLine* line = aimLine.Get()) line->Hide();
     if (PlayerAnimatorController* animation = animatorController.Get()) animation->ChangeIdleState(true);
 }
 
@@ -59,7 +68,9 @@ void Player::Shoot() {
     if (left <= 0) return;
     playerDb_->currentAmmoByWeaponData.Set(weaponType_, left - 1);
     // The last unit is spent: a weapon with nothing left fires no more, whatever the touch.
-    if (left - 1 <= 0) StopShoot();
+    if (left - 1 > 0) return;
+    StopShoot();
+    if (AimLine* line = aimLine.Get()) line->Hide();
 }
 
 void Player::StartShoot() {

@@ -5,11 +5,13 @@
 // of the current weapon's ammunition for every firing the controller reports.
 //
 // Life: Setup (right after the loader placed it; idle) → Activate (a session starts: fresh
-// statistics, aims at the last crosshair position if there was one) → ResetData (the
-// session ended: refilled, not firing, idle). Its three crosshair handlers end with it.
+// statistics, aims at the last crosshair position if there was one, the aim line shows)
+// → ResetData (the session ended: refilled, not firing, idle, no aim line). Its three
+// crosshair handlers end with it.
 //
 // A weapon with no ammunition left does not fire: the touch that emptied it is let go, and
-// a later touch starts nothing until a refill (so no count goes below zero).
+// a later touch starts nothing until a refill (so no count goes below zero), and its aim
+// line goes.
 
 #include <memory>
 
@@ -27,6 +29,7 @@ struct PlayerDb;
 
 namespace Ferrox::Weapons {
 
+class AimLine;
 class PlayerAnimatorController;
 class PlayerShootingController;
 
@@ -35,6 +38,8 @@ public:
     // Authored references to the template's own components.
     Veltra::Handle<PlayerAnimatorController> animatorController;
     Veltra::Handle<PlayerShootingController> shootingController;
+    // Optional: the shot's line, shown while the mecha is in play and its weapon has rounds.
+    Veltra::Handle<AimLine> aimLine;
 
     void Setup(Ferrox::MechaType mechaType, Ferrox::WeaponType weaponType);
     void Activate();

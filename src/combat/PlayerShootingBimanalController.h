@@ -17,6 +17,8 @@ class PlayerShootingBimanalController final : public PlayerShootingController {
 public:
     void Update() override;
     void OnDisable() override { pendingFrame_ = NoPair; }
+    // The left arm opens each pair; the right one follows while a pair is half out.
+    ArmType NextShootingArm() const override { return pendingFrame_ == NoPair ? ArmType::LeftArm : ArmType::RightArm; }
 
 protected:
     void PrepareShoot() override;

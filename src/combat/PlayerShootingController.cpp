@@ -89,12 +89,16 @@ void PlayerShootingController::LaunchProjectile(ArmType currentShootingArmType) 
 }
 
 void PlayerShootingController::SetProjectileTransform(Bullet& projectile, ArmType currentShootingArmType) const {
-    Veltra::SceneObject* muzzle = shootingSettings.rig.projectileAnchorsByArm[IndexOf(currentShootingArmType)].Get();
+    const ShotStart start = ShotStartOf(currentShootingArmType);
+    projectile.GetTransform().SetPositionAndRotation(start.position, start.rotation);
+}
+
+PlayerShootingController::ShotStart PlayerShootingController::ShotStartOf(ArmType arm) const {
+    Veltra::SceneObject* muzzle = shootingSettings.rig.projectileAnchorsByArm[IndexOf(arm)].Get();
     // Without a muzzle the controller's own place stands in, so the shot still goes off.
     const Veltra::Transform& from = muzzle ? muzzle->GetTransform() : GetTransform();
     const Veltra::Vector3 position = from.Position();
-    projectile.GetTransform().SetPositionAndRotation({position.x, position.y, 0.0f},
-                                                     Veltra::Quaternion::Euler(from.EulerAngles().x, 90.0f, 0.0f));
+    return {{position.x, position.y, 0.0f}, Veltra::Quaternion::Euler(from.EulerAngles().x, 90.0f, 0.0f)};
 }
 
 void PlayerShootingController::ReleaseSleeve(ArmType currentShootingArmType) {

@@ -22,6 +22,7 @@
 #include "data/db/WeaponData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace Ferrox::Weapons {
@@ -31,6 +32,14 @@ class PlayerAnimatorController;
 
 class PlayerShootingController : public Veltra::Component {
 public:
+    // Where a round stands when it is launched: at the muzzle, in the wall's plane (z = 0),
+    // facing along (cos p, -sin p, 0) for the muzzle's pitch p.
+    struct ShotStart {
+        Veltra::Vector3 position;
+        Veltra::Quaternion rotation;
+        Veltra::Vector3 Direction() const { return rotation * Veltra::Vector3::Forward(); }
+    };
+
     // Authored: the mecha's shooting settings and its rig.
     ShootingSettings shootingSettings;
 
@@ -46,6 +55,11 @@ public:
     bool IsShooting() const { return isShooting_; }
     int ShootNumber() const { return shootNumber_; }
     const WeaponData& CurrentWeaponData() const { return weaponData_; }
+
+    // The arm whose round goes out next, and where that round would start if it went now.
+    virtual ArmType NextShootingArm() const { return ChooseShootArmType(); }
+    ShotStart NextShotStart() const { return ShotStartOf(NextShootingArm()); }
+    ShotStart ShotStartOf(ArmType arm) const;
 
     void Update() override;
 
