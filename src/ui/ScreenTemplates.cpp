@@ -189,7 +189,11 @@ DestructionProgressBar& GoalPill(SceneObject& safe) {
     auto& fit = pill.GetSceneObject().AddComponent<FitWidthToParent>();
     fit.width = GoalWidth;
     fit.margin = GoalMargin;
-    fit.minWidth = 150.0f;
+    // Too narrow for a readable track between the buttons (a phone held upright, with room
+    // above the play to spare): under them.
+    fit.dropWidth = 300.0f;
+    fit.dropBy = TopRowHeight + 10.0f;
+    fit.dropMargin = Edge;
     constexpr float Inset = 14.0f;
     constexpr float LevelWidth = 92.0f;
     Veltra::Text& level = Label(pill.GetSceneObject(), "Level", {0.0f, 0.5f}, {Inset + LevelWidth * 0.5f, 0.0f},

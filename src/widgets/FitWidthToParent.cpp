@@ -12,8 +12,15 @@ void FitWidthToParent::LateUpdate() {
     Veltra::SceneObject* parent = GetSceneObject().Parent();
     auto* room = parent ? parent->GetComponent<Veltra::RectTransform>() : nullptr;
     if (!rect || !room || room->Size().x <= 0.0f) return;
-    const float free = room->Size().x - 2.0f * margin;
-    rect->SetSizeDelta({std::max(minWidth, std::min(width, free)), rect->SizeDelta().y});
+    if (!placed_) {
+        placed_ = true;
+        authoredY_ = rect->AnchoredPosition().y;
+    }
+    const float between = room->Size().x - 2.0f * margin;
+    const bool drop = between < dropWidth;
+    const float free = drop ? room->Size().x - 2.0f * dropMargin : between;
+    rect->SetSizeDelta({std::max(0.0f, std::min(width, free)), rect->SizeDelta().y});
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, authoredY_ - (drop ? dropBy : 0.0f)});
 }
 
 }  // namespace Ferrox
