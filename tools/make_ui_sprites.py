@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the sprites of the on-screen interface: button panels, the coin, the
 vibration switch's two icons, confetti pieces, a disc for radial fills, the
-crosshair, the weapon panel's icons, button faces and ammunition marks, and the
-upgrade panel's mecha icons.
+crosshair, the weapon panel's icons, button faces and ammunition marks, the
+upgrade panel's mecha icons, and the flag of the level's target.
 
 Each sprite is a few shapes, drawn with 4 x 4 samples a pixel for smooth edges.
 Shapes that the game tints (panels, confetti, the disc, the icons) are white;
@@ -246,6 +246,19 @@ def ammo_mark(colour):
     return draw(20, 32, paint)
 
 
+def flag():
+    """28 x 40: a pennant on a pole, for the level's target on the goal's bar."""
+    def paint(x, y):
+        if rounded_rect(x, y, 2, 1, 6, 39, 2):
+            return (255, 255, 255, 255)
+        # The cloth waves a little along its length.
+        wave = 1.5 * math.sin((x - 6) / 22 * 2 * math.pi)
+        if 6 <= x <= 27 and 3 + wave <= y <= 19 + wave - (x - 6) * 0.12:
+            return (255, 255, 255, 255)
+        return None
+    return draw(28, 40, paint)
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     sprites = {
@@ -264,6 +277,7 @@ def main():
         "weapon_face_off": weapon_face((45, 45, 48), (80, 80, 84)),
         "ammo_mark": ammo_mark(None),
         "ammo_mark_off": ammo_mark((120, 120, 120)),
+        "flag": flag(),
     }
     for kind, colour in WEAPON_COLOURS.items():
         sprites[f"weapon_{kind}"] = weapon_icon(kind, colour)

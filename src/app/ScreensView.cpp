@@ -6,7 +6,9 @@
 #include "app/GameBoot.h"
 #include "core/GameEventSystem.h"
 #include "core/mediator/MC.h"
+#include "data/db/LevelsDb.h"
 #include "data/db/PlayerDb.h"
+#include "destruction/DestructionController.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -23,6 +25,7 @@ using General::Mediator::MC;
 class ScreenPicker final : public Veltra::Component {
 public:
     GameState target = GameState::MainMenu;
+    std::optional<float> progress;
 
     void Update() override {
         if (done_) return;
@@ -37,6 +40,7 @@ public:
         // A level is never ended untouched: the first touch has put the tutorial's hint away.
         bus->HandleCrosshairInputStart();
         bus->HandleCrosshairInputEnd();
+        ShowProgress();
         bus->HandleChangeGameState(target);
     }
 
@@ -54,6 +58,23 @@ private:
         done_ = target == GameState::MainMenu;
         if (!done_) bus.HandleClickType(ClickType::StartLevel);
         done_ = done_ || target == GameState::Game;
+        if (done_) ShowProgress();
+    }
+
+    // Where the destruction controller would have left it: the caller's, or the target after
+    // a win and short of it after a loss (87 % of the target amount).
+    void ShowProgress() {
+        LevelsDb* levels = nullptr;
+        if (!MC::Instance().GetSingleComponent(this, levels, false) || !levels) return;
+        DestructionController* destruction = nullptr;
+        const float targetShare = MC::Instance().GetSingleComponent(this, destruction, false) && destruction
+                                      ? destruction->TargetDestructionPercent()
+                                      : 0.95f;
+        float shown = 0.0f;
+        if (target == GameState::WinResult) shown = targetShare;
+        if (target == GameState::LoseResult) shown = ScreensView::ShownLossProgress;
+        if (progress) shown = *progress;
+        if (shown > 0.0f) levels->currentLevelDestructionProgress.SetValue(shown);
     }
 
     bool started_ = false;
@@ -74,13 +95,15 @@ bool ScreensView::IsScreenName(std::string_view screen) {
     return screen == "main" || screen == "game" || screen == "win" || screen == "lose";
 }
 
-bool ScreensView::Start(Veltra::Engine& engine, std::string_view screen) {
+bool ScreensView::Start(Veltra::Engine& engine, std::string_view screen, std::optional<float> progress) {
     GameBoot::AssumeOnline(engine);
     if (!GameBoot::Start(engine)) return false;
     // Kept across the level loads, as the game's own components are.
     Veltra::SceneObject& picker = engine.GetWorld().CreateObject("ScreenPicker");
     engine.GetWorld().MarkPersistent(picker);
-    picker.AddComponent<ScreensViewParts::ScreenPicker>().target = ScreensViewParts::StateOf(screen);
+    auto& chooser = picker.AddComponent<ScreensViewParts::ScreenPicker>();
+    chooser.target = ScreensViewParts::StateOf(screen);
+    chooser.progress = progress;
     return true;
 }
 

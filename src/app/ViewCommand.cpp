@@ -199,6 +199,8 @@ ViewCommand::ViewCommand(CLI::App& app) {
         ->check(CLI::IsMember({"minigun", "cannon", "rocket"}, CLI::ignore_case));
     view_->add_option("--screen", screen_, "Screens: the screen to show (main, game, win, lose)")
         ->check(CLI::IsMember({"main", "game", "win", "lose"}));
+    view_->add_option("--progress", progress_, "Screens: the destruction progress to show, in percent of the target")
+        ->check(CLI::Range(0.0f, 100.0f));
     view_->add_flag("--watch", watch_, "Load the level file again whenever it changes");
     view_->add_option("--script", script_, "Firing range: play this file's pointer input instead of the mouse");
 }
@@ -286,7 +288,9 @@ int ViewCommand::RunScreens(const AppOptions& options) const {
         Veltra::Screen::SetSize(width_, height_);
         Veltra::ScreenSafeArea::Reset();
         if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(NotchInsets());
-        if (ScreensView::Start(engine, screen_.empty() ? "main" : screen_)) {
+        const std::optional<float> progress =
+            progress_ < 0.0f ? std::nullopt : std::optional<float>(progress_ / 100.0f);
+        if (ScreensView::Start(engine, screen_.empty() ? "main" : screen_, progress)) {
             Veltra::WindowedRunOptions run = RunOptions();
             if (!screenshot_.empty() && frames_ == 0) run.frames = ScreensView::ScreenshotFrames;
             code = Report(Veltra::WindowedRunner::Run(engine, run));
@@ -302,6 +306,10 @@ int ViewCommand::RunScreens(const AppOptions& options) const {
 // A phone's cut-outs: held sideways, a notch at one side; held upright, at the top.
 std::string ViewCommand::MisplacedOption() const {
     const bool screens = level_ == ScreensView::SceneName;
+    if (progress_ >= 0.0f && !screens)
+        return fmt::format("--progress applies to the screens only (ferrox view Screens --screen game --progress "
+                           "{}), not to '{}'",
+                           progress_, level_);
     if (!screen_.empty() && !screens)
         return fmt::format("--screen applies to the screens only (ferrox view Screens --screen {}), not to '{}'", screen_,
                            level_);

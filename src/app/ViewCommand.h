@@ -100,6 +100,8 @@ private:
     std::string weapon_;
     std::string script_;
     std::string screen_;
+    // Unset below 0.
+    float progress_ = -1.0f;
     bool watch_ = false;
 };
 

@@ -40,6 +40,7 @@ void ButtonsResultController::Leave() {
 void ButtonsResultController::ButtonsSetup() {
     if (RewardedButton* offer = rewardedButton.Get()) {
         offer->Setup(offered_);
+        if (levelRewardController_) offer->ShowAddedMoney(levelRewardController_->AddedMoney(offered_));
         offerClicks_ = offer->ButtonClickedCallback().SubscribeScoped(this, &ButtonsResultController::HandleOfferClick);
     }
     if (DefaultButton* decline = noThanksButton.Get())

@@ -25,11 +25,20 @@ Record* Find() {
     return record;
 }
 
+std::int64_t Multiplied(int multiplierCoefficient, int levelEarnings) {
+    return std::int64_t{multiplierCoefficient} * std::int64_t{levelEarnings};
+}
+
 void Multiply(int multiplierCoefficient) {
     if (PlayerDb* playerDb = Find<PlayerDb>())
         playerDb->moneyAmount.SetValue(General::Extensions::Int32Extensions::SaturatingAdd(
-            playerDb->moneyAmount.Value(),
-            std::int64_t{multiplierCoefficient} * std::int64_t{playerDb->currentLevelEarnings}));
+            playerDb->moneyAmount.Value(), Multiplied(multiplierCoefficient, playerDb->currentLevelEarnings)));
+}
+
+int MultiplierOf(RewardedType rewardedType) {
+    if (rewardedType == RewardedType::RewardMultiplierX3) return 3;
+    if (rewardedType == RewardedType::RewardMultiplierX5) return 5;
+    return 0;
 }
 
 void FillClip() {
@@ -66,11 +75,20 @@ void LevelRewardController::TryTakeReward(RewardedType rewardedType, std::functi
             if (rewardedType == RewardedType::FillTheClip)
                 FillClip();
             else
-                Multiply(rewardedType == RewardedType::RewardMultiplierX5 ? 5 : 3);
+                Multiply(MultiplierOf(rewardedType));
             if (GameEventSystem* bus = Find<GameEventSystem>()) bus->HandleRewardActivated(shown);
         }
         if (action) action();
     });
+}
+
+std::int64_t LevelRewardController::AddedMoney(RewardedType rewardedType, int levelEarnings) {
+    return Multiplied(MultiplierOf(rewardedType), levelEarnings);
+}
+
+std::int64_t LevelRewardController::AddedMoney(RewardedType rewardedType) const {
+    const PlayerDb* playerDb = Find<PlayerDb>();
+    return playerDb ? AddedMoney(rewardedType, playerDb->currentLevelEarnings) : 0;
 }
 
 void LevelRewardController::ApplyRewardMultiplier(int multiplierCoefficient) { Multiply(multiplierCoefficient); }

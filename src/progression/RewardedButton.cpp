@@ -1,5 +1,10 @@
 #include "progression/RewardedButton.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "widgets/CurrencyArea.h"
+
 namespace Ferrox {
 
 void RewardedButton::Setup(RewardedType rewardedType) {
@@ -10,6 +15,13 @@ void RewardedButton::Setup(RewardedType rewardedType) {
     if (!label) return;
     if (rewardedType == RewardedType::RewardMultiplierX5) label->SetText("x5");
     if (rewardedType == RewardedType::RewardMultiplierX3) label->SetText("x3");
+}
+
+void RewardedButton::ShowAddedMoney(std::int64_t amount) {
+    Veltra::Text* label = rewardAmountText.Get();
+    if (!label) return;
+    const std::int64_t shown = std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max());
+    label->SetText("+" + CurrencyArea::FormatNumber(static_cast<int>(shown)));
 }
 
 }  // namespace Ferrox

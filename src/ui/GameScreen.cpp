@@ -14,6 +14,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTween.h"
+#include "ui/LevelGoal.h"
 
 namespace Ferrox {
 
@@ -26,6 +27,7 @@ void GameScreen::Setup() {
     eventSystem_ = bus;
     if (DefaultButton* button = restartButton.Get())
         restartClicks_ = button->ButtonClickedCallback().SubscribeScoped(this, &GameScreen::HandleRestart);
+    LevelGoal::Find(*this).Show(progressBar.Get());
     AddWeaponPanel();
     StartRoutine(CountOpenedTime());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The screen during play: the wallet, the restart button and the level's weapon panel, at
-// the screen's edges so the wall and the mecha stay in view.
+// The screen during play: the wallet, the restart button, the level's goal between them
+// (its number, and a bar that the destruction progress fills towards a flag at the target)
+// and the level's weapon panel, at the screen's edges so the wall and the mecha stay in view.
 //
 // Restart: within the first safeLevelScreenOpenedTime seconds (counted in 5-second steps,
 // so from the second step on, 10 s after the screen opened) a restart happens at once;
@@ -22,6 +23,7 @@
 #include "ui/BaseScreen.h"
 #include "widgets/CurrencyArea.h"
 #include "widgets/DefaultButton.h"
+#include "widgets/DestructionProgressBar.h"
 #include "widgets/MultiplierCurrencyArea.h"
 
 namespace Ferrox {
@@ -39,6 +41,7 @@ public:
     // Authored.
     Veltra::Handle<CurrencyArea> wallet;
     Veltra::Handle<DefaultButton> restartButton;
+    Veltra::Handle<DestructionProgressBar> progressBar;
     // Where the weapon panel goes (from its template), and the panel made there.
     Veltra::Handle<Veltra::SceneObject> weaponPanelSlot;
     std::string weaponPanelTemplate;

@@ -3,6 +3,7 @@
 #include "core/GameEventSystem.h"
 #include "core/mediator/MC.h"
 #include "progression/UpgradeViewController.h"
+#include "ui/LevelGoal.h"
 
 namespace Ferrox {
 
@@ -13,6 +14,7 @@ void MainMenuScreen::Setup() {
     GameEventSystem* bus = nullptr;
     MC::Instance().GetSingleComponent(this, bus);
     eventSystem_ = bus;
+    LevelGoal::Find(*this).Show(progressBar.Get());
     if (UpgradeViewController* panel = upgradeViewController.Get()) panel->Setup();
     playClicks_.clear();
     for (const Veltra::Handle<DefaultButton>& handle : playButtons)

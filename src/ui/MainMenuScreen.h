@@ -1,6 +1,7 @@
 #pragma once
-// The main menu before a level: the wallet, the play button(s) and the upgrade panel. Each
-// play button raises playButtonClickType (StartLevel) on the event bus.
+// The main menu before a level: the wallet, the level's goal (its number and the empty bar
+// with the target's flag, as the game screen will show them), the play button(s) and the
+// upgrade panel. Each play button raises playButtonClickType (StartLevel) on the event bus.
 
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/BaseScreen.h"
 #include "widgets/CurrencyArea.h"
 #include "widgets/DefaultButton.h"
+#include "widgets/DestructionProgressBar.h"
 
 namespace Ferrox {
 
@@ -20,6 +22,7 @@ class MainMenuScreen final : public BaseScreen {
 public:
     // Authored.
     Veltra::Handle<CurrencyArea> wallet;
+    Veltra::Handle<DestructionProgressBar> progressBar;
     std::vector<Veltra::Handle<DefaultButton>> playButtons;
     ClickType playButtonClickType = ClickType::StartLevel;
     Veltra::Handle<UpgradeViewController> upgradeViewController;

@@ -10,6 +10,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiTween.h"
+#include "ui/LevelGoal.h"
 
 namespace Ferrox {
 
@@ -19,6 +20,7 @@ void ResultScreen::Setup() {
     const std::shared_ptr<PlayerDb> playerDb = BindWallet(wallet);
     if (CurrencyArea* earnings = levelResult.Get(); earnings && playerDb)
         earnings->Init(playerDb->currentLevelEarnings, "+");
+    LevelGoal::Find(*this).Show(progressBar.Get());
     if (ButtonsResultController* buttons = buttonsResultController.Get()) {
         buttons->Setup(availableRewardedTypesData);
         rewardsTaken_ = buttons->ButtonClickedWithRewardCallback().SubscribeScoped(this, &ResultScreen::HandleClose);

@@ -1,6 +1,8 @@
 #pragma once
-// The screen after a level (the lose screen as it is, the win screen's first half): the
-// wallet, the level's earnings as "+1.2k", the turning glow and the two reward buttons.
+// The screen after a level (the lose screen's first half, the win screen's first half): the
+// wallet, the level's earnings as "+1.2k", the goal's bar as the try left it (at the flag
+// after a win, flashing; short of it after a loss), the turning glow and the two reward
+// buttons.
 // When the player has taken a reward (None for the decline button) and its ad is over, the
 // screen raises the click its map gives that reward, and the level flow goes on.
 //
@@ -16,6 +18,7 @@
 #include "progression/ButtonsResultController.h"
 #include "ui/BaseScreen.h"
 #include "widgets/CurrencyArea.h"
+#include "widgets/DestructionProgressBar.h"
 
 namespace Ferrox {
 
@@ -27,6 +30,7 @@ public:
     Veltra::Handle<Veltra::RectTransform> raysTransform;
     Veltra::Handle<CurrencyArea> wallet;
     Veltra::Handle<CurrencyArea> levelResult;
+    Veltra::Handle<DestructionProgressBar> progressBar;
     Veltra::Handle<ButtonsResultController> buttonsResultController;
     // From the screens file: the rewards this screen may offer, and the click after each.
     ButtonsResultConfig::RewardedTypesByRank availableRewardedTypesData;

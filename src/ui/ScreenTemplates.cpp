@@ -19,12 +19,15 @@
 #include "progression/UpgradeTemplates.h"
 #include "progression/UpgradeViewController.h"
 #include "ui/GameScreen.h"
+#include "ui/LevelGoal.h"
 #include "ui/LoseScreen.h"
 #include "ui/MainMenuScreen.h"
 #include "ui/WinScreen.h"
 #include "widgets/ConfettiAnimation.h"
 #include "widgets/CurrencyArea.h"
+#include "widgets/DestructionProgressBar.h"
 #include "widgets/FitToParent.h"
+#include "widgets/FitWidthToParent.h"
 #include "widgets/MultiplierCurrencyArea.h"
 #include "widgets/SafeArea.h"
 #include "widgets/TemplateParts.h"
@@ -46,7 +49,17 @@ const Color Pill{0.0f, 0.0f, 0.0f, 0.45f};
 const Color Dim{0.02f, 0.03f, 0.08f, 0.62f};
 const Color Glow{1.0f, 0.9f, 0.45f, 0.1f};
 const Color Heading{1.0f, 0.86f, 0.3f, 1.0f};
+const Color Track{0.0f, 0.0f, 0.0f, 0.5f};
+const Color Progress{0.4f, 0.9f, 0.4f, 1.0f};
 constexpr float Edge = 16.0f;
+// The wallet's and the restart button's height, which the goal's pill between them shares.
+constexpr float TopRowHeight = 64.0f;
+constexpr Vector2 WalletSize{210.0f, TopRowHeight};
+constexpr float GoalWidth = 520.0f;
+constexpr float GoalMargin = Edge + WalletSize.x + 12.0f;
+constexpr float TrackHeight = 16.0f;
+// The pennant's pole stands this far into its picture (4 of 28 pixels).
+constexpr float FlagPoleShare = 4.0f / 28.0f;
 constexpr int RayCount = 12;
 
 using TemplateParts::Element;
@@ -112,7 +125,7 @@ std::pair<Screen*, SceneObject*> Root(SceneObject& root) {
 
 // A money pill: a coin and the amount, top right of the safe area.
 CurrencyArea& Wallet(SceneObject& parent, Vector2 anchor, Vector2 position) {
-    RectTransform& pill = Element(parent, "Wallet", anchor, position, {210.0f, 64.0f});
+    RectTransform& pill = Element(parent, "Wallet", anchor, position, WalletSize);
     Panel(pill, Pill);
     Picture(pill.GetSceneObject(), "Coin", "coin.png", {0.0f, 0.5f}, {38.0f, 0.0f}, {44.0f, 44.0f});
     Veltra::Text& text = Label(pill.GetSceneObject(), "Amount", {0.6f, 0.5f}, {0.0f, 0.0f}, {136.0f, 54.0f}, 38.0f);
@@ -134,9 +147,69 @@ DefaultButton& TextButton(SceneObject& parent, const char* name, const char* tex
     return button;
 }
 
+// The goal on a track that fills the element: the fill from the left, and at the target a
+// notch across the track with a pennant on it and the target's figure just before it. The
+// bar's component goes on the element.
+DestructionProgressBar& GoalTrack(RectTransform& area, float height, float trackBottom) {
+    SceneObject& object = area.GetSceneObject();
+    RectTransform& track = Stretched(object, "Track");
+    // Room on the right for the pennant of a target of 100 %.
+    track.Stretch(0.0f, trackBottom, 18.0f, height - trackBottom - TrackHeight);
+    Panel(track, Track);
+    RectTransform& fill = Stretched(track.GetSceneObject(), "Fill");
+    fill.SetAnchorMax({0.0f, 1.0f});
+    Image& fillImage = Panel(fill, Progress);
+
+    RectTransform& mark = CentredElement(track.GetSceneObject(), "Goal", {LevelGoal::DefaultTargetFraction, 0.5f}, {0.0f, 0.0f},
+                                         {4.0f, TrackHeight + 10.0f});
+    auto& notch = mark.GetSceneObject().AddComponent<Image>();
+    notch.SetRaycastTarget(false);
+    Image& flag = Picture(mark.GetSceneObject(), "Flag", "flag.png", {0.5f, 1.0f}, {0.0f, 0.0f}, {17.0f, 24.0f});
+    flag.GetSceneObject().GetComponent<RectTransform>()->SetPivot({FlagPoleShare, 0.0f});
+    flag.SetColor(Heading);
+    Veltra::Text& figure = Label(mark.GetSceneObject(), "Target", {0.5f, 1.0f}, {0.0f, 0.0f}, {72.0f, 26.0f}, 22.0f);
+    figure.GetSceneObject().GetComponent<RectTransform>()->SetPivot({1.0f, 0.0f});
+    figure.GetSceneObject().GetComponent<RectTransform>()->SetAnchoredPosition({-4.0f, 0.0f});
+    figure.SetAlignment({Veltra::HorizontalAlign::Right, Veltra::VerticalAlign::Middle});
+
+    auto& bar = object.AddComponent<DestructionProgressBar>();
+    bar.fill = fill;
+    bar.fillGraphic = fillImage;
+    bar.mark = mark;
+    bar.targetText = figure;
+    bar.fillColor = Progress;
+    bar.reachedColor = Heading;
+    return bar;
+}
+
+// The level's number and its goal in a pill at the top centre, between the corner buttons.
+DestructionProgressBar& GoalPill(SceneObject& safe) {
+    RectTransform& pill = Element(safe, "LevelGoal", {0.5f, 1.0f}, {0.0f, -Edge}, {GoalWidth, TopRowHeight});
+    Panel(pill, Pill);
+    auto& fit = pill.GetSceneObject().AddComponent<FitWidthToParent>();
+    fit.width = GoalWidth;
+    fit.margin = GoalMargin;
+    // Too narrow for a readable track between the buttons (a phone held upright, with room
+    // above the play to spare): under them.
+    fit.dropWidth = 300.0f;
+    fit.dropBy = TopRowHeight + 10.0f;
+    fit.dropMargin = Edge;
+    constexpr float Inset = 14.0f;
+    constexpr float LevelWidth = 92.0f;
+    Veltra::Text& level = Label(pill.GetSceneObject(), "Level", {0.0f, 0.5f}, {Inset + LevelWidth * 0.5f, 0.0f},
+                                {LevelWidth, 50.0f}, 30.0f);
+    level.SetColor(Heading);
+    RectTransform& goal = Stretched(pill.GetSceneObject(), "Goal");
+    goal.Stretch(Inset + LevelWidth + 8.0f, 0.0f, Inset - 6.0f, 0.0f);
+    DestructionProgressBar& bar = GoalTrack(goal, TopRowHeight, 12.0f);
+    bar.levelText = level;
+    return bar;
+}
+
 void BuildMainMenu(SceneObject& root) {
     auto [screen, safe] = Root<MainMenuScreen>(root);
     screen->wallet = Wallet(*safe, {1.0f, 1.0f}, {-Edge, -Edge});
+    screen->progressBar = GoalPill(*safe);
     screen->playButtons.emplace_back(TextButton(*safe, "PlayButton", ScreenTemplates::PlayText, {0.5f, 0.0f},
                                                 {0.0f, UpgradeTemplates::ButtonHeight + 80.0f}, {340.0f, 110.0f}, Play,
                                                 64.0f));
@@ -154,7 +227,9 @@ void BuildGame(SceneObject& root) {
     screen->content.Reset();
     screen->wallet = Wallet(*safe, {1.0f, 1.0f}, {-Edge, -Edge});
     screen->restartButton =
-        TextButton(*safe, "RestartButton", "RESTART", {0.0f, 1.0f}, {Edge, -Edge}, {190.0f, 64.0f}, Neutral, 32.0f);
+        TextButton(*safe, "RestartButton", "RESTART", {0.0f, 1.0f}, {Edge, -Edge}, {190.0f, TopRowHeight}, Neutral,
+                   32.0f);
+    screen->progressBar = GoalPill(*safe);
     screen->weaponPanelSlot = *safe;
     screen->weaponPanelTemplate = Weapons::CombatHudTemplates::WeaponPanel;
 }
@@ -183,7 +258,12 @@ void BuildRewardedButton(SceneObject& parent, ButtonsResultController& controlle
 
     // One look per reward kind, all hidden until the offer picks its own.
     SceneObject& multiplier = Stretched(object, "Multiplier").GetSceneObject();
-    Label(multiplier, "Claim", {0.4f, 0.5f}, {0.0f, 0.0f}, {190.0f, 70.0f}, 48.0f).SetText("CLAIM");
+    Label(multiplier, "Claim", {0.4f, 0.67f}, {0.0f, 0.0f}, {190.0f, 52.0f}, 44.0f).SetText("CLAIM");
+    // What the claim adds to the wallet, under it: a coin and "+54".
+    Picture(multiplier, "Coin", "coin.png", {0.4f, 0.3f}, {-48.0f, 0.0f}, {30.0f, 30.0f});
+    Veltra::Text& amount = Label(multiplier, "Amount", {0.4f, 0.3f}, {24.0f, 0.0f}, {110.0f, 40.0f}, 34.0f);
+    amount.SetAlignment({Veltra::HorizontalAlign::Left, Veltra::VerticalAlign::Middle});
+    button.rewardAmountText = amount;
     button.rewardMultiplierText = Label(multiplier, "Times", {0.8f, 0.5f}, {0.0f, 0.0f}, {100.0f, 80.0f}, 60.0f);
     multiplier.SetActive(false);
     SceneObject& refill = Stretched(object, "FillTheClip").GetSceneObject();
@@ -200,7 +280,19 @@ struct ResultParts {
     Screen* screen;
     SceneObject* safe;
     Veltra::Text* heading;
+    RectTransform* goalRow;
 };
+
+// Midway between the earnings and the offer, on every height: the earnings stand at 0.62 of
+// the safe area (96 high), the offer's top 300 above its bottom.
+RectTransform& GoalRow(SceneObject& safe) {
+    constexpr float EarningsAt = 0.62f;
+    constexpr float EarningsHalfHeight = 48.0f;
+    constexpr float OfferTop = 300.0f;
+    RectTransform& row = CentredElement(safe, "GoalRow", {0.5f, EarningsAt * 0.5f},
+                                        {0.0f, (OfferTop - EarningsHalfHeight) * 0.5f}, {560.0f, 44.0f});
+    return row;
+}
 
 // Behind everything: the level, dimmed, and kept from the fingers.
 void Backdrop(SceneObject& root) {
@@ -235,12 +327,20 @@ ResultParts<Screen> BuildResult(SceneObject& root, const char* heading) {
         TextButton(*safe, "NoThanksButton", "No, thanks", {0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 64.0f}, Pill, 34.0f);
     controller.noThanksButton = decline;
     screen->buttonsResultController = controller;
-    return {screen, safe, &title};
+    return {screen, safe, &title, &GoalRow(*safe)};
+}
+
+// The try's bar on a result screen, width wide at the row's left plus offset from its centre.
+DestructionProgressBar& ResultTrack(RectTransform& row, float offset, float width) {
+    RectTransform& area = CentredElement(row.GetSceneObject(), "Goal", {0.5f, 0.5f}, {offset, 0.0f},
+                                         {width, row.SizeDelta().y});
+    return GoalTrack(area, row.SizeDelta().y, 4.0f);
 }
 
 void BuildWin(SceneObject& root) {
     const ResultParts<WinScreen> parts = BuildResult<WinScreen>(root, nullptr);
     parts.screen->levelText = *parts.heading;
+    parts.screen->progressBar = ResultTrack(*parts.goalRow, 0.0f, 300.0f);
     auto& confetti = Element(*parts.safe, "Confetti", {0.5f, 0.62f}, {0.0f, 0.0f}, {10.0f, 10.0f})
                          .GetSceneObject()
                          .AddComponent<ConfettiAnimation>();
@@ -256,7 +356,14 @@ void BuildWin(SceneObject& root) {
     parts.screen->confettiAnimation = confetti;
 }
 
-void BuildLose(SceneObject& root) { BuildResult<LoseScreen>(root, ScreenTemplates::LoseHeading); }
+// How close the try came: its bar and "87 % of 95 %" beside it.
+void BuildLose(SceneObject& root) {
+    const ResultParts<LoseScreen> parts = BuildResult<LoseScreen>(root, ScreenTemplates::LoseHeading);
+    parts.screen->progressBar = ResultTrack(*parts.goalRow, -130.0f, 260.0f);
+    Veltra::Text& closeness =
+        Label(parts.goalRow->GetSceneObject(), "Closeness", {0.5f, 0.5f}, {140.0f, 0.0f}, {250.0f, 44.0f}, 36.0f);
+    parts.screen->closenessText = closeness;
+}
 
 void BuildMultiplierWallet(SceneObject& root) {
     RectTransform& pill = root.AddComponent<RectTransform>();

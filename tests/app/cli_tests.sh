@@ -215,6 +215,7 @@ expect "check wants a file"                 2 'FILE' -- "$ferrox" level check
 # ---- ferrox view: options in the wrong place ---------------------------------------------
 expect "--screen off the screens is refused"  2 '\-\-screen applies to the screens only' -- "$ferrox" view Castle --screen win
 expect "--mecha on the screens is refused"    2 'apply to a level.s firing range' -- "$ferrox" view Screens --screen main --mecha large
+expect "--progress off the screens is refused" 2 '\-\-progress applies to the screens only' -- "$ferrox" view Castle --progress 50
 
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]

@@ -1,9 +1,13 @@
 // The full screens: which screen each game state brings (and that Initialization keeps the
 // one there), the clicks they send back, the restart button's interstitial guard, the
-// texts of the result screens, the weapon panel that comes with each game screen, outcomes
-// that arrive after their screen is gone, and the screens file's checks.
+// texts of the result screens, the level's goal (its number, the progress bar and its flag,
+// how close a lost try came), the money the claim button says it adds, the weapon panel that
+// comes with each game screen, outcomes that arrive after their screen is gone, and the
+// screens file's checks.
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 
 #include "combat/WeaponViewController.h"
 #include "data/db/LevelsDb.h"
+#include "destruction/DestructionController.h"
 #include "flow/GameTemplates.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Canvas.h"
@@ -24,6 +29,7 @@
 #include "ui/MainMenuScreen.h"
 #include "ui/ScreensController.h"
 #include "ui/WinScreen.h"
+#include "widgets/DestructionProgressBar.h"
 #include "widgets/OverlayController.h"
 
 namespace Ferrox::Testing {
@@ -341,6 +347,175 @@ TEST_F(ScreensTest, TheMoneyBoostSwapsTheWalletForTheMultiplierAndBack) {
     game.CancelBoostMoney();
     EXPECT_TRUE(game.wallet->GetSceneObject().ActiveSelf());
     EXPECT_EQ(game.multiplierCurrencyArea.Get(), nullptr);
+}
+
+// ---------------------------------------------------------------- the level's goal
+
+// A level with a target of its own: its destruction controller, as a loaded level registers it.
+void RegisterTarget(Veltra::Scene& scene, LevelsDb& levelsDb, int targetPercent) {
+    auto& wall = scene.CreateObject("Wall").AddComponent<DestructionController>();
+    wall.Setup(targetPercent, levelsDb.currentLevelDestructionProgress);
+}
+
+struct GoalCase {
+    const char* name;
+    int ownTarget;  // 0: the level sets none
+    float progress;
+    float fill;
+    float mark;
+    const char* figure;
+    bool reached;
+};
+
+class GoalBarTest : public ScreensTest, public testing::WithParamInterface<GoalCase> {};
+
+TEST_P(GoalBarTest, TheBarFillsToTheProgressAndFlagsTheTarget) {
+    if (GetParam().ownTarget) RegisterTarget(MainScene(), *levelsDb, GetParam().ownTarget);
+    auto& game = Show<GameScreen>(GameState::Game);
+    DestructionProgressBar& bar = *game.progressBar;
+    levelsDb->currentLevelDestructionProgress.SetValue(GetParam().progress);
+    Step(static_cast<int>(DestructionProgressBar::FillSeconds * 60.0f) + 2);
+    EXPECT_FLOAT_EQ(bar.ShownFill(), GetParam().fill);
+    EXPECT_FLOAT_EQ(bar.fill->AnchorMax().x, GetParam().fill) << "the fill's element stands where the bar says";
+    EXPECT_FLOAT_EQ(bar.mark->AnchorMin().x, GetParam().mark);
+    EXPECT_EQ(bar.targetText->GetText(), GetParam().figure);
+    EXPECT_EQ(bar.TargetReached(), GetParam().reached);
+    const Veltra::Color expected = GetParam().reached ? bar.reachedColor : bar.fillColor;
+    Step(120);  // the flash is over
+    EXPECT_EQ(bar.fillGraphic->GetColor(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, GoalBarTest,
+    testing::Values(GoalCase{"Nothing", 0, 0.0f, 0.0f, 0.95f, "95 %", false},
+                    GoalCase{"Midway", 0, 0.5f, 0.5f, 0.95f, "95 %", false},
+                    GoalCase{"JustShort", 0, 0.949f, 0.949f, 0.95f, "95 %", false},
+                    GoalCase{"AtTheTarget", 0, 0.95f, 0.95f, 0.95f, "95 %", true},
+                    GoalCase{"PastTheTarget", 0, 1.3f, 1.0f, 0.95f, "95 %", true},
+                    GoalCase{"TargetOfNoCubes", 0, std::numeric_limits<float>::infinity(), 1.0f, 0.95f, "95 %", true},
+                    GoalCase{"OwnTargetShort", 80, 0.79f, 0.79f, 0.8f, "80 %", false},
+                    GoalCase{"OwnTargetReached", 80, 0.8f, 0.8f, 0.8f, "80 %", true}),
+    [](const testing::TestParamInfo<GoalCase>& p) { return p.param.name; });
+
+TEST_F(ScreensTest, TheFillGlidesToANewProgressAndANewTryEmptiesIt) {
+    auto& game = Show<GameScreen>(GameState::Game);
+    DestructionProgressBar& bar = *game.progressBar;
+    levelsDb->currentLevelDestructionProgress.SetValue(0.6f);
+    Step(2);
+    EXPECT_GT(bar.ShownFill(), 0.0f);
+    EXPECT_LT(bar.ShownFill(), 0.6f) << "a change glides, not jumps";
+    EXPECT_FLOAT_EQ(bar.GoalFill(), 0.6f);
+    Step(30);
+    EXPECT_FLOAT_EQ(bar.ShownFill(), 0.6f);
+    levelsDb->currentLevelDestructionProgress.SetValue(0.0f);
+    Step(30);
+    EXPECT_FLOAT_EQ(bar.ShownFill(), 0.0f);
+}
+
+TEST_F(ScreensTest, AScreenOpenedMidTryShowsTheProgressAtOnce) {
+    levelsDb->currentLevelDestructionProgress.SetValue(0.4f);
+    auto& game = Show<GameScreen>(GameState::Game);
+    EXPECT_FLOAT_EQ(game.progressBar->ShownFill(), 0.4f);
+}
+
+TEST_F(ScreensTest, TheWinScreensBarStandsAtTheFlagReached) {
+    levelsDb->currentLevelDestructionProgress.SetValue(0.9505f);
+    auto& win = Show<WinScreen>(GameState::WinResult);
+    EXPECT_TRUE(win.progressBar->TargetReached());
+    EXPECT_FLOAT_EQ(win.progressBar->ShownFill(), 0.9505f);
+}
+
+struct LevelNumberCase {
+    const char* name;
+    GameState state;
+};
+
+class LevelNumberTest : public ScreensTest, public testing::WithParamInterface<LevelNumberCase> {};
+
+TEST_P(LevelNumberTest, ShowsTheLevelCountedFromOne) {
+    levelsDb->currentLevel = 2;
+    bus->HandleChangeGameState(GetParam().state);
+    BaseScreen* screen = screens->CurrentScreen();
+    DestructionProgressBar* bar = nullptr;
+    if (auto* menu = dynamic_cast<MainMenuScreen*>(screen)) bar = menu->progressBar.Get();
+    if (auto* game = dynamic_cast<GameScreen*>(screen)) bar = game->progressBar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->levelText->GetText(), "LVL 3");
+    levelsDb->currentLevel = 0;
+    bus->HandleChangeGameState(GetParam().state);
+    screen = screens->CurrentScreen();
+    if (auto* menu = dynamic_cast<MainMenuScreen*>(screen)) bar = menu->progressBar.Get();
+    if (auto* game = dynamic_cast<GameScreen*>(screen)) bar = game->progressBar.Get();
+    EXPECT_EQ(bar->levelText->GetText(), "LVL 1") << "the first level the player sees";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelNumberTest,
+                         testing::Values(LevelNumberCase{"MainMenu", GameState::MainMenu},
+                                         LevelNumberCase{"InPlay", GameState::Game}),
+                         [](const testing::TestParamInfo<LevelNumberCase>& p) { return p.param.name; });
+
+struct ClosenessCase {
+    const char* name;
+    int ownTarget;
+    float progress;
+    const char* says;
+};
+
+class LoseClosenessTest : public ScreensTest, public testing::WithParamInterface<ClosenessCase> {};
+
+TEST_P(LoseClosenessTest, TheLoseScreenSaysHowCloseTheTryCame) {
+    if (GetParam().ownTarget) RegisterTarget(MainScene(), *levelsDb, GetParam().ownTarget);
+    levelsDb->currentLevelDestructionProgress.SetValue(GetParam().progress);
+    auto& lose = Show<LoseScreen>(GameState::LoseResult);
+    EXPECT_EQ(lose.closenessText->GetText(), GetParam().says);
+    EXPECT_FALSE(lose.progressBar->TargetReached());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tries, LoseClosenessTest,
+                         testing::Values(ClosenessCase{"Close", 0, 0.87f, "87 % of 95 %"},
+                                         ClosenessCase{"AHairShortIsNotRoundedUp", 0, 0.9499f, "94 % of 95 %"},
+                                         ClosenessCase{"NoCubeDown", 0, 0.0f, "0 % of 95 %"},
+                                         ClosenessCase{"OwnTarget", 60, 0.5f, "50 % of 60 %"}),
+                         [](const testing::TestParamInfo<ClosenessCase>& p) { return p.param.name; });
+
+struct ClaimCase {
+    const char* name;
+    int earnings;
+    float progress;  // from half the target, a first try is offered the x5
+    const char* times;
+    const char* adds;
+    int moneyAfter;  // the earnings already paid, and the claim
+};
+
+class ClaimAmountTest : public ScreensTest, public testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(ClaimAmountTest, TheClaimButtonSaysWhatItAddsAndTheWalletGetsThat) {
+    playerDb->currentLevelEarnings = GetParam().earnings;
+    playerDb->moneyAmount.SetValue(GetParam().earnings);
+    levelsDb->currentLevelDestructionProgress.SetValue(GetParam().progress);
+    auto& win = Show<WinScreen>(GameState::WinResult);
+    RewardedButton& claim = *win.buttonsResultController->rewardedButton;
+    EXPECT_EQ(claim.rewardMultiplierText->GetText(), GetParam().times);
+    EXPECT_EQ(claim.rewardAmountText->GetText(), GetParam().adds);
+    claim.ButtonClickedCallback().Raise();
+    FinishAd(true);
+    EXPECT_EQ(playerDb->moneyAmount.Value(), GetParam().moneyAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Earnings, ClaimAmountTest,
+                         testing::Values(ClaimCase{"ThreeTimes", 18, 0.0f, "x3", "+54", 72},
+                                         ClaimCase{"NothingEarned", 0, 0.0f, "x3", "+0", 0},
+                                         ClaimCase{"FiveTimes", 120, 0.96f, "x5", "+600", 720},
+                                         ClaimCase{"CompactlyWritten", 1250, 0.96f, "x5", "+6.2k", 7500}),
+                         [](const testing::TestParamInfo<ClaimCase>& p) { return p.param.name; });
+
+TEST(ClaimAmountRuleTest, OnlyTheMultipliersAddMoneyAndTheAmountDoesNotWrap) {
+    EXPECT_EQ(LevelRewardController::AddedMoney(RewardedType::RewardMultiplierX3, 18), 54);
+    EXPECT_EQ(LevelRewardController::AddedMoney(RewardedType::RewardMultiplierX5, 18), 90);
+    EXPECT_EQ(LevelRewardController::AddedMoney(RewardedType::FillTheClip, 18), 0);
+    EXPECT_EQ(LevelRewardController::AddedMoney(RewardedType::None, 18), 0);
+    EXPECT_EQ(LevelRewardController::AddedMoney(RewardedType::RewardMultiplierX5, std::numeric_limits<int>::max()),
+              5 * std::int64_t{std::numeric_limits<int>::max()});
 }
 
 // ---------------------------------------------------------------- the screens file
