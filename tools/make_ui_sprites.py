@@ -2,7 +2,8 @@
 """Draws the sprites of the on-screen interface: button panels, the coin, the
 vibration switch's two icons, confetti pieces, a disc for radial fills, the
 crosshair, the weapon panel's icons, button faces and ammunition marks, the
-upgrade panel's mecha icons, and the flag of the level's target.
+upgrade panel's mecha icons and the arrow between a figure now and after an upgrade,
+and the flag of the level's target.
 
 Each sprite is a few shapes, drawn with 4 x 4 samples a pixel for smooth edges.
 Shapes that the game tints (panels, confetti, the disc, the icons) are white;
@@ -259,6 +260,15 @@ def flag():
     return draw(28, 40, paint)
 
 
+def arrow():
+    """32 x 28: a right-pointing arrow with a rounded shaft, white for tinting."""
+    def paint(x, y):
+        shaft = rounded_rect(x, y, 2, 11, 20, 17, 3)
+        head = 14 <= x <= 30 and abs(y - 14) <= (30 - x) * 0.8
+        return (255, 255, 255, 255) if shaft or head else None
+    return draw(32, 28, paint)
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     sprites = {
@@ -278,6 +288,7 @@ def main():
         "ammo_mark": ammo_mark(None),
         "ammo_mark_off": ammo_mark((120, 120, 120)),
         "flag": flag(),
+        "arrow": arrow(),
     }
     for kind, colour in WEAPON_COLOURS.items():
         sprites[f"weapon_{kind}"] = weapon_icon(kind, colour)

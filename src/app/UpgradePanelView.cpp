@@ -7,14 +7,18 @@
 #include "data/db/PlayerDb.h"
 #include "data/db/UpgradeDb.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RoutineWaits.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "progression/UpgradeTemplates.h"
 #include "progression/UpgradeViewController.h"
 #include "progression/UpgradesController.h"
+#include "widgets/FitToParent.h"
 
 namespace Ferrox {
 namespace {
@@ -31,14 +35,34 @@ public:
     Veltra::Handle<UpgradesController> upgrades;
     Veltra::Handle<UpgradeViewController> panel;
 
+    // The purchase scene buys the rocket, then holds the game's time part way into the
+    // card's confirmation, so a screenshot taken any time after shows it.
+    bool buyRocket = false;
+
     void Start() override {
         if (UpgradesController* controller = upgrades.Get()) controller->Setup();
         if (UpgradeViewController* view = panel.Get()) view->Setup();
+        if (buyRocket) StartRoutine(BuyRocket());
+    }
+
+private:
+    static constexpr float BuyAfterSeconds = 0.3f;
+    static constexpr float HoldAfterSeconds = 0.2f;
+
+    Veltra::Routine BuyRocket() {
+        co_await Veltra::WaitForSeconds{BuyAfterSeconds};
+        UpgradeViewController* view = panel.Get();
+        if (!view || view->Buttons().empty()) co_return;
+        if (UpgradeButton* rocket = view->Buttons().back().first.Get())
+            if (Veltra::Button* control = rocket->button.Get()) control->Click().Notify();
+        co_await Veltra::WaitForSeconds{HoldAfterSeconds};
+        Veltra::Engine::Current().GetTime().SetTimeScale(0.0f);
     }
 };
 
-void BuildUpgradePanelView(Veltra::Scene& scene) {
+void BuildUpgradePanelView(Veltra::Scene& scene, bool buyRocket) {
     auto& records = scene.CreateObject("Records").AddComponent<UpgradePanelRecords>();
+    records.buyRocket = buyRocket;
     records.playerDb->moneyAmount.SetValue(120);
     records.upgradeDb->allUpgrades.Set(MechaType::Small,
                                        {{WeaponType::Minigun, 4}, {WeaponType::Cannon, 1}, {WeaponType::Rocket, 0}});
@@ -55,11 +79,17 @@ void BuildUpgradePanelView(Veltra::Scene& scene) {
     canvas.SetMatchWidthOrHeight(0.5f);
     Veltra::SceneObject* panel =
         Veltra::Engine::Current().GetTemplates().Instantiate(UpgradeTemplates::UpgradePanel, &canvasObject);
-    if (panel) records.panel = panel->GetComponent<UpgradeViewController>();
+    if (!panel) return;
+    // As on the main menu: a phone held upright is narrower than the row.
+    panel->AddComponent<FitToParent>();
+    records.panel = panel->GetComponent<UpgradeViewController>();
 }
 
 }  // namespace
 
-void UpgradePanelView::Register(Veltra::SceneManager& scenes) { scenes.Register(SceneName, BuildUpgradePanelView); }
+void UpgradePanelView::Register(Veltra::SceneManager& scenes) {
+    scenes.Register(SceneName, [](Veltra::Scene& scene) { BuildUpgradePanelView(scene, false); });
+    scenes.Register(PurchaseSceneName, [](Veltra::Scene& scene) { BuildUpgradePanelView(scene, true); });
+}
 
 }  // namespace Ferrox

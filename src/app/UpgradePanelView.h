@@ -4,6 +4,11 @@
 // price), the minigun at its last level (closed), the cannon dearer than the money (for an
 // ad) and the rocket affordable (price). For looking at the panel: `ferrox view UpgradePanel
 // --screenshot panel.png`.
+//
+// The scene UpgradePanelPurchase: the same panel, on which the rocket is bought a moment
+// after the start; the game's time then stops a fifth of a second into the card's
+// confirmation, so `ferrox view UpgradePanelPurchase --frames 60 --screenshot bought.png`
+// shows it part way.
 
 namespace Veltra {
 class SceneManager;
@@ -14,6 +19,7 @@ namespace Ferrox {
 class UpgradePanelView {
 public:
     static constexpr const char* SceneName = "UpgradePanel";
+    static constexpr const char* PurchaseSceneName = "UpgradePanelPurchase";
     static void Register(Veltra::SceneManager& scenes);
 };
 

@@ -2,19 +2,30 @@
 
 #include "core/SignalSubscription.h"
 #include "platform/core/SceneObject.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTween.h"
+#include "progression/UpgradeFigureRow.h"
 #include "widgets/CurrencyArea.h"
 
 namespace Ferrox {
 
 void UpgradeButton::Setup() {
     if (clicks_.Active()) return;
+    if (Veltra::Text* gain = gainText.Get())
+        if (auto* rect = gain->GetSceneObject().GetComponent<Veltra::RectTransform>())
+            gainRest_ = rect->AnchoredPosition();
     clicks_ = General::SubscribeScoped(button, &Veltra::Button::Click, [this] { InvokeClickCallback(); });
 }
 
-void UpgradeButton::OnDestroy() { clicks_ = {}; }
+void UpgradeButton::OnDestroy() {
+    clicks_ = {};
+    confirmation_.Kill();
+}
 
 void UpgradeButton::UpdateView(const std::string& upgradeName, const Veltra::Sprite& icon) {
     if (Veltra::Text* text = label.Get()) text->SetText(upgradeName);
@@ -64,6 +75,57 @@ void UpgradeButton::SetBackground(UpgradeState upgradeState) {
             background->SetSprite(*sprite);
     if (Veltra::Image* face = faceImage.Get())
         if (const Veltra::Color* color = faceColorsByUpgradeState.Find(upgradeState)) face->SetColor(*color);
+}
+
+void UpgradeButton::ShowDetails(const std::string& level, const std::vector<UpgradeFigure>& figures) {
+    if (Veltra::Text* text = levelText.Get()) {
+        text->SetText(level);
+        text->GetSceneObject().SetActive(!level.empty());
+    }
+    for (std::size_t i = 0; i < figureRows.size(); ++i)
+        if (UpgradeFigureRow* row = figureRows[i].Get()) {
+            if (i < figures.size())
+                row->Show(figures[i]);
+            else
+                row->Hide();
+        }
+}
+
+void UpgradeButton::PlayConfirmation(const std::string& gain) {
+    auto* card = GetComponent<Veltra::RectTransform>();
+    if (!card) return;
+    // A confirmation still playing starts over from the card's resting look.
+    confirmation_.Kill();
+    card->SetScale(1.0f);
+    Veltra::Sequence sequence =
+        Veltra::Tween::NewSequence()
+            .Append(Veltra::UiTween::Scale(*card, {PopScale, PopScale}, PopSeconds).SetEase(Veltra::Ease::OutQuad))
+            .Append(Veltra::UiTween::Scale(*card, {1.0f, 1.0f}, SettleSeconds).SetEase(Veltra::Ease::OutBack));
+    if (Veltra::Image* flash = flashImage.Get()) {
+        flash->GetSceneObject().SetActive(true);
+        flash->SetColor(flash->GetColor().WithAlpha(FlashAlpha));
+        sequence.Insert(0.0f, Veltra::UiTween::Fade(*flash, 0.0f, FlashSeconds).SetEase(Veltra::Ease::OutQuad));
+    }
+    Veltra::Text* text = gainText.Get();
+    auto* gainRect = text ? text->GetSceneObject().GetComponent<Veltra::RectTransform>() : nullptr;
+    if (gainRect) {
+        text->SetText(gain);
+        text->SetColor(text->GetColor().WithAlpha(1.0f));
+        text->GetSceneObject().SetActive(true);
+        gainRect->SetAnchoredPosition(gainRest_);
+        sequence
+            .Insert(0.0f,
+                    Veltra::UiTween::AnchoredMove(*gainRect, gainRest_ + Veltra::Vector2{0.0f, GainRise}, GainSeconds)
+                        .SetEase(Veltra::Ease::OutCubic))
+            .Insert(GainSeconds - GainFadeSeconds, Veltra::UiTween::Fade(*text, 0.0f, GainFadeSeconds));
+    }
+    // The sequence dies with the card, so its completion never reaches a card that is gone.
+    confirmation_ = sequence.SetLink(GetSceneObject()).OnComplete([this] { EndConfirmation(); });
+}
+
+void UpgradeButton::EndConfirmation() {
+    if (Veltra::Image* flash = flashImage.Get()) flash->GetSceneObject().SetActive(false);
+    if (Veltra::Text* text = gainText.Get()) text->GetSceneObject().SetActive(false);
 }
 
 void UpgradeButton::ActualizationViewObjects() {

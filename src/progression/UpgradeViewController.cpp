@@ -9,6 +9,7 @@
 #include "platform/core/TemplateLibrary.h"
 #include "platform/system/Resources.h"
 #include "platform/ui/UiSystem.h"
+#include "progression/UpgradeCardText.h"
 #include "progression/UpgradesController.h"
 
 namespace Ferrox {
@@ -54,6 +55,7 @@ void UpgradeViewController::UpdateView() {
         UpgradeButton* button = handle.Get();
         if (!button || !offer) continue;
         button->UpdateView(offer->upgradeName, IconSprite(offer->icon));
+        ShowDetails(*offer, *button);
         if (offer->CanRelease()) {
             InitButton(*offer, *button);
             button->ChangeBackgroundImage(UpgradeState::Available);
@@ -67,7 +69,15 @@ void UpgradeViewController::UpdateView() {
     }
 }
 
+void UpgradeViewController::ShowDetails(const Mecha::BaseUpgradeEntityConfig& offer, UpgradeButton& button) {
+    UpgradesController* controller = upgradesController_.Get();
+    if (!controller) return;
+    button.ShowDetails(UpgradeCardText::LevelText(offer), UpgradeCardText::Figures(offer, controller->upgradesConfig));
+}
+
 void UpgradeViewController::InitButton(const Mecha::BaseUpgradeEntityConfig& config, UpgradeButton& button) {
+    if (UpgradesController* controller = upgradesController_.Get())
+        button.SetWasRewarded(controller->LastUpgradeWasRewarded(config));
     const int price = config.GetPrice();
     const int money = playerDb_ ? playerDb_->moneyAmount.Value() : 0;
     if (price <= money || config.isOnlyPurchaseUpgrade || button.WasRewarded())
@@ -98,11 +108,15 @@ void UpgradeViewController::HandleUpgradeButtonClick(UpgradeButton* upgradeButto
     if (!controller || !upgradeButton) return;
     for (const auto& [handle, offer] : upgradeConfigsByButtonData_) {
         if (handle.Get() != upgradeButton) continue;
-        upgradeButton->SetWasRewarded(upgradeButton->ButtonType() == UpgradeButtonType::Rewarded);
         Veltra::Handle<UpgradeViewController> self(this);
-        controller->TryUpgrade(offer, upgradeButton->ButtonType(), [self] {
-            if (UpgradeViewController* panel = self.Get()) panel->UpdateView();
-        });
+        Veltra::Handle<UpgradeButton> card(upgradeButton);
+        controller->TryUpgrade(offer, upgradeButton->ButtonType(),
+                               [self, card, gain = UpgradeCardText::GainText(*offer)] {
+                                   UpgradeViewController* panel = self.Get();
+                                   if (!panel) return;
+                                   panel->UpdateView();
+                                   if (UpgradeButton* button = card.Get()) button->PlayConfirmation(gain);
+                               });
         return;
     }
 }

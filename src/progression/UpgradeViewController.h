@@ -4,11 +4,19 @@
 // chosen again whenever the player's money changes and after every upgrade:
 //   - an offer that can no longer be taken is closed (Max);
 //   - an offer the money covers (a price equal to the money included: a player holding
-//     exactly the price can pay it), a purchase-only offer, or the button's last upgrade
-//     having been paid by an ad shows the price, clickable only when the money reaches it;
+//     exactly the price can pay it), a purchase-only offer, or an offer whose last upgrade
+//     was paid by an ad shows the price, clickable only when the money reaches it;
 //   - otherwise the offer is made for a rewarded ad, so an offer that costs more than the
 //     player has is still there to take, and two ad upgrades never follow each other on
-//     one button.
+//     one offer.
+// Whether the last upgrade was paid by an ad is the UpgradesController's memory, not the
+// button's: the panel is made anew at every showing of the main menu, and a card that showed
+// a price must not show "AD" the next time with nothing changed. So a card changes between
+// the two only when the player sees a reason: the money crossing the price, or an upgrade
+// taken on it (an ad that failed or was cut short takes none, and changes nothing).
+//
+// Each card says what its offer gives (UpgradeCardText), and confirms an upgrade taken on it
+// once the upgrade is done: after the purchase, or after the ad that paid for it.
 // After a mecha purchase the buttons are given the new mecha's offers: surplus buttons go,
 // and missing ones are made, so a mecha with more offers than the last one shows them all.
 //
@@ -48,6 +56,7 @@ public:
 
 private:
     void UpdateView();
+    void ShowDetails(const Mecha::BaseUpgradeEntityConfig& offer, UpgradeButton& button);
     void InitButton(const Mecha::BaseUpgradeEntityConfig& config, UpgradeButton& button);
     void TryActualizeCurrentUpgrades();
     void AddButton(const Mecha::BaseUpgradeEntityConfig* offer);

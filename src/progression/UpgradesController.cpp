@@ -36,6 +36,8 @@ void UpgradesController::Setup() {
 void UpgradesController::TryInitializeMechaDataToDb() {
     // A refused configuration leaves the records as they are.
     if (!playerDb_ || !upgradeDb_ || !upgradesConfig.FirstMecha()) return;
+    // A configuration changed at run time may hold new offers at the old addresses.
+    paidByAdLast_.clear();
     SynchronizeUpgrades();
     ClampStoredLevels();
     EnsureKnownMecha();
@@ -154,8 +156,15 @@ void UpgradesController::ActualizeWeaponDataToDb() {
     playerDb_->currentWeaponType = weapons->begin()->first;
 }
 
+bool UpgradesController::LastUpgradeWasRewarded(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const {
+    return std::find(paidByAdLast_.begin(), paidByAdLast_.end(), &upgradeConfig) != paidByAdLast_.end();
+}
+
 void UpgradesController::HandleUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig,
                                        UpgradeMethod upgradeMethod) {
+    if (!upgradeConfig) return;
+    std::erase(paidByAdLast_, upgradeConfig);
+    if (upgradeMethod == UpgradeMethod::Rewarded) paidByAdLast_.push_back(upgradeConfig);
     if (const auto* weapon = dynamic_cast<const Mecha::WeaponUpgradeEntityConfig*>(upgradeConfig))
         UpgradeWeapon(*weapon, upgradeMethod);
     else if (const auto* mecha = dynamic_cast<const Mecha::MechaPurchaseEntityConfig*>(upgradeConfig))

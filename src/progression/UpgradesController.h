@@ -13,8 +13,10 @@
 // record's combination.
 //
 // A rewarded ad's outcome comes back later: it is dropped when this controller is gone by
-// then, and only success upgrades. Registers itself (SetMode::None) under its own type and
-// under its boot key on creation.
+// then, and only success upgrades. The controller remembers, for the run, which offers' last
+// upgrade was paid by an ad: the upgrade panel is made anew at every showing of the main
+// menu, and its cards read this to offer the same way each time (see UpgradeViewController). Registers itself
+// (SetMode::None) under its own type and under its boot key on creation.
 
 #include <functional>
 #include <memory>
@@ -55,6 +57,8 @@ public:
     // successful upgrade.
     bool TryUpgrade(const Mecha::BaseUpgradeEntityConfig* upgradeConfig, UpgradeButtonType buttonType,
                     std::function<void()> onCompleteUpgrade);
+    // Whether the offer's last upgrade taken in this run was paid by a rewarded ad.
+    bool LastUpgradeWasRewarded(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const;
 
 private:
     bool CanPurchase(const Mecha::BaseUpgradeEntityConfig& upgradeConfig) const;
@@ -70,6 +74,8 @@ private:
 
     std::shared_ptr<PlayerDb> playerDb_;
     std::shared_ptr<UpgradeDb> upgradeDb_;
+    // Offers of upgradesConfig whose last upgrade an ad paid for; compared, never followed.
+    std::vector<const Mecha::BaseUpgradeEntityConfig*> paidByAdLast_;
     Veltra::Handle<GameEventSystem> eventSystem_;
 };
 

@@ -1,49 +1,21 @@
 // The upgrade panel: each button's mode from the offer, its price and the money; refreshes on
-// every money change and after every upgrade; the buttons following a mecha purchase; and an
-// ad outcome that arrives after the panel is gone.
+// every money change and after every upgrade; the buttons following a mecha purchase; an ad
+// outcome that arrives after the panel is gone; the price or "AD" a card shows staying the
+// same from one showing of the menu to the next until the player sees a reason; and the
+// confirmation a card plays when its upgrade is taken.
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/TemplateLibrary.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "progression/ProgressionFixture.h"
-#include "progression/UpgradeTemplates.h"
-#include "progression/UpgradeViewController.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/UpgradeCardText.h"
+#include "progression/UpgradePanelFixture.h"
+#include "support/HeapAllocations.h"
 
 namespace Ferrox::Testing {
 namespace {
-
-class UpgradePanelTest : public ProgressionFixture {
-protected:
-    UpgradePanelTest() { UpgradeTemplates::Register(GetEngine().GetTemplates()); }
-
-    UpgradeViewController& Panel() {
-        controller->Setup();
-        Veltra::SceneObject* root = GetEngine().GetTemplates().Instantiate(UpgradeTemplates::UpgradePanel);
-        panel = root->GetComponent<UpgradeViewController>();
-        panel->Setup();
-        return *panel;
-    }
-    UpgradeButton& Button(std::size_t index) const { return *panel->Buttons().at(index).first.Get(); }
-    bool Clickable(std::size_t index) const { return Button(index).button->Clickable(); }
-    // What a finger lifted over a clickable button raises.
-    void Click(std::size_t index) {
-        ASSERT_TRUE(Clickable(index)) << "button " << index;
-        Button(index).button->Click().Notify();
-    }
-    std::vector<MechaType> OfferMechas() const {
-        std::vector<MechaType> mechas;
-        for (const auto& [button, offer] : panel->Buttons()) mechas.push_back(offer->mechaType);
-        return mechas;
-    }
-
-    UpgradeViewController* panel = nullptr;
-};
 
 // The minigun (button 1) at `level`, or the purchase-only mecha offer (button 0, price 1000).
 struct ModeCase {
@@ -150,6 +122,124 @@ TEST_F(UpgradePanelTest, AnAdOutcomeAfterThePanelIsGoneUpgradesButRefreshesNoPan
     FinishAd(true);
     EXPECT_EQ(Level(MechaType::Small, WeaponType::Minigun), 1);
     playerDb->moneyAmount.SetValue(10);
+}
+
+TEST_F(UpgradePanelTest, ACardOffersTheSameWayAtTheNextShowingWithNothingChanged) {
+    playerDb->moneyAmount.SetValue(50);
+    Panel();
+    ASSERT_EQ(Button(1).ButtonType(), UpgradeButtonType::Rewarded);
+    Click(1);
+    FinishAd(true);
+    ASSERT_EQ(Button(1).ButtonType(), UpgradeButtonType::Purchase);
+    ShowAgain();
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Purchase) << "the card that showed a price shows it again";
+    EXPECT_FALSE(Clickable(1));
+    EXPECT_EQ(Button(2).ButtonType(), UpgradeButtonType::Rewarded);
+    ShowAgain();
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Purchase);
+    EXPECT_EQ(Button(2).ButtonType(), UpgradeButtonType::Rewarded);
+}
+
+TEST_F(UpgradePanelTest, ACardTurnsFromAdToPriceWhenTheMoneyCrossesThePrice) {
+    playerDb->moneyAmount.SetValue(99);
+    Panel();
+    ASSERT_EQ(Button(1).ButtonType(), UpgradeButtonType::Rewarded);
+    ShowAgain();
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Rewarded);
+    playerDb->moneyAmount.SetValue(100);
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Purchase);
+    EXPECT_TRUE(Clickable(1));
+    ShowAgain();
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Purchase);
+    playerDb->moneyAmount.SetValue(99);
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Rewarded);
+}
+
+TEST_F(UpgradePanelTest, AnAdPaidCardKeepsItsPriceUntilItIsBoughtThenMayOfferAnAdAgain) {
+    playerDb->moneyAmount.SetValue(50);
+    Panel();
+    Click(1);
+    FinishAd(true);
+    ShowAgain();
+    playerDb->moneyAmount.SetValue(200);
+    ASSERT_TRUE(Clickable(1));
+    Click(1);
+    EXPECT_EQ(playerDb->moneyAmount.Value(), 0);
+    ShowAgain();
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Rewarded);
+}
+
+TEST_F(UpgradePanelTest, AnAdThatFailsLeavesTheCardOfferingTheAd) {
+    playerDb->moneyAmount.SetValue(50);
+    Panel();
+    Click(1);
+    FinishAd(false);
+    playerDb->moneyAmount.SetValue(60);
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Rewarded);
+    ShowAgain();
+    EXPECT_EQ(Button(1).ButtonType(), UpgradeButtonType::Rewarded);
+}
+
+TEST_F(UpgradePanelTest, APurchaseConfirmsOnItsCardAndTheConfirmationEnds) {
+    playerDb->moneyAmount.SetValue(250);
+    Panel();
+    Click(1);
+    UpgradeButton& card = Button(1);
+    EXPECT_TRUE(card.ConfirmationPlaying());
+    EXPECT_FALSE(Button(2).ConfirmationPlaying());
+    EXPECT_TRUE(card.gainText->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(card.gainText->GetText(), UpgradeCardText::WeaponGain);
+    EXPECT_TRUE(card.flashImage->GetSceneObject().ActiveSelf());
+    Step(6);
+    EXPECT_GT(card.GetComponent<Veltra::RectTransform>()->Scale().x, 1.0f) << "the card pops";
+    Step(90);
+    EXPECT_FALSE(card.ConfirmationPlaying());
+    EXPECT_FALSE(card.gainText->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(card.flashImage->GetSceneObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(card.GetComponent<Veltra::RectTransform>()->Scale().x, 1.0f);
+}
+
+TEST_F(UpgradePanelTest, ARefusedTapConfirmsNothing) {
+    playerDb->moneyAmount.SetValue(40);
+    Panel();
+    // The purchase-only mecha the money does not reach: a tap that gets through is refused.
+    Button(0).button->Click().Notify();
+    EXPECT_FALSE(Button(0).ConfirmationPlaying());
+    EXPECT_EQ(playerDb->currentMechaType, MechaType::Small);
+    Step(3);
+    EXPECT_FALSE(Button(0).gainText->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(UpgradePanelTest, AnAdUpgradeConfirmsOnceTheAdIsWatchedAndAFailedOneNever) {
+    playerDb->moneyAmount.SetValue(0);
+    Panel();
+    Click(1);
+    EXPECT_FALSE(Button(1).ConfirmationPlaying()) << "not while the ad plays";
+    FinishAd(true);
+    EXPECT_TRUE(Button(1).ConfirmationPlaying());
+    Click(2);
+    FinishAd(false);
+    EXPECT_FALSE(Button(2).ConfirmationPlaying());
+}
+
+TEST_F(UpgradePanelTest, BuyingTheNextMechaConfirmsOnItsCard) {
+    playerDb->moneyAmount.SetValue(1500);
+    Panel();
+    Click(0);
+    EXPECT_TRUE(Button(0).ConfirmationPlaying());
+    EXPECT_EQ(Button(0).gainText->GetText(), UpgradeCardText::MechaGain);
+}
+
+TEST_F(UpgradePanelTest, AConfirmationPlaysWithoutAllocatingFrameByFrame) {
+    playerDb->moneyAmount.SetValue(1000);
+    Panel();
+    Click(1);
+    Step(2);
+    ASSERT_TRUE(Veltra::Testing::HeapAllocationsCanBeCounted());
+    Veltra::Testing::HeapAllocationCount count;
+    Step(20);
+    EXPECT_EQ(count.Count(), 0u);
+    EXPECT_TRUE(Button(1).ConfirmationPlaying());
 }
 
 }  // namespace
