@@ -3,6 +3,7 @@
 #include "core/GameEventSystem.h"
 #include "core/mediator/MC.h"
 #include "progression/UpgradeViewController.h"
+#include "widgets/FreeScreenArea.h"
 
 namespace Ferrox {
 
@@ -24,6 +25,11 @@ void MainMenuScreen::OnDestroy() { playClicks_.clear(); }
 
 void MainMenuScreen::HandlePlay() {
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleClickType(playButtonClickType);
+}
+
+std::optional<Veltra::Rect> MainMenuScreen::FreeArea() const {
+    const Veltra::RectTransform* panel = content.Get();
+    return panel ? FreeScreenArea::Of(panel->GetSceneObject()) : std::nullopt;
 }
 
 }  // namespace Ferrox
