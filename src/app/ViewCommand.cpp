@@ -298,6 +298,7 @@ int ViewCommand::RunScreens(const AppOptions& options) const {
         Veltra::Engine engine(own.ToEngineOptions());
         Veltra::Screen::Reset();
         Veltra::Screen::SetSize(width_, height_);
+        Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
         Veltra::ScreenSafeArea::Reset();
         if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(NotchInsets());
         if (ScreensView::Start(engine, screen_.empty() ? "main" : screen_)) {

@@ -129,9 +129,11 @@ private:
         const float depth = whole.Width() * LevelStage::GroundDepthPerWidth;
         const float top = floorTop_ - LevelStage::FloorThickness;
         const Veltra::Color earth{floorColor.r * 0.62f, floorColor.g * 0.58f, floorColor.b * 0.55f, 1.0f};
+        // As far out to the sides as it goes down: a wide window beside a narrow floor sees
+        // earth past the floor's ends too.
         Box(scene_, "GroundFront", ground,
             {(whole.x0 + whole.x1) * 0.5f, top - depth * 0.5f, whole.z0 + LevelStage::GroundThickness * 0.5f},
-            {whole.Width(), depth, LevelStage::GroundThickness}, Plain("Ground", earth), false);
+            {whole.Width() + 2.0f * depth, depth, LevelStage::GroundThickness}, Plain("Ground", earth), false);
     }
 
     void BuildHoles() {

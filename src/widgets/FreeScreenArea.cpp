@@ -20,15 +20,18 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// What is left of free on each side of the widget: below it, above it, left and right of it.
-std::array<Rect, 4> Remainders(const Rect& free, const Rect& widget) {
-    const float right = free.x + free.width;
+// What is left of free beside the widget, on the two sides it is cut from: below and above
+// it, or, for a column taller than half of what is left, left and right of it.
+std::array<Rect, 2> Remainders(const Rect& free, const Rect& widget) {
+    if (widget.height > free.height * 0.5f) {
+        const float right = free.x + free.width;
+        const float widgetRight = widget.x + widget.width;
+        return {Rect{free.x, free.y, widget.x - free.x, free.height},
+                Rect{widgetRight, free.y, right - widgetRight, free.height}};
+    }
     const float top = free.y + free.height;
-    const float widgetRight = widget.x + widget.width;
     const float widgetTop = widget.y + widget.height;
-    return {Rect{free.x, free.y, free.width, widget.y - free.y}, Rect{free.x, widgetTop, free.width, top - widgetTop},
-            Rect{free.x, free.y, widget.x - free.x, free.height},
-            Rect{widgetRight, free.y, right - widgetRight, free.height}};
+    return {Rect{free.x, free.y, free.width, widget.y - free.y}, Rect{free.x, widgetTop, free.width, top - widgetTop}};
 }
 
 Rect BoxOf(const Veltra::RectTransform& rect) {
@@ -48,7 +51,7 @@ std::optional<Veltra::Rect> FreeScreenArea::Cut(const Veltra::Rect& safe, std::s
     Veltra::Rect free = safe;
     for (const Veltra::Rect& widget : widgets) {
         if (!(FreeScreenAreaParts::Area(widget) > 0.0f) || !FreeScreenAreaParts::Overlaps(free, widget)) continue;
-        const std::array<Veltra::Rect, 4> left = FreeScreenAreaParts::Remainders(free, widget);
+        const std::array<Veltra::Rect, 2> left = FreeScreenAreaParts::Remainders(free, widget);
         free = *std::max_element(left.begin(), left.end(), [](const Veltra::Rect& a, const Veltra::Rect& b) {
             return FreeScreenAreaParts::Area(a) < FreeScreenAreaParts::Area(b);
         });
