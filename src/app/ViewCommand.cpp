@@ -35,6 +35,7 @@
 #include "app/UiGallery.h"
 #include "app/UpgradePanelView.h"
 #include "combat/CombatNames.h"
+#include "data/db/ProjectData.h"
 #include "destruction/CameraTargetPoint.h"
 #include "destruction/LevelScenes.h"
 #include "flow/GameTemplates.h"
@@ -240,8 +241,9 @@ int ViewCommand::Run(const AppOptions& options) const {
         if (!registered) return ExitCode::Unusable;
         scene = *registered;
     } else if (watch_) {
-        fmt::print(stderr, "ferrox view: --watch follows a level file; name one, e.g. ferrox view "
-                           "assets/levels/heart.json --watch.\n");
+        fmt::print(stderr,
+                   "ferrox view: --watch follows a level file; name one, e.g. ferrox view "
+                   "assets/levels/heart.json --watch.\n");
         return ExitCode::WrongArguments;
     }
     if (!LoadLevel(engine, scene)) return ExitCode::Unusable;
@@ -274,18 +276,31 @@ int ViewCommand::Run(const AppOptions& options) const {
     return Report(Veltra::WindowedRunner::Run(engine, run));
 }
 
-// The game on a save of its own, removed afterwards, so looking never changes a player's game.
+// The game on a save of its own, removed afterwards, so looking never changes a player's game:
+// a fresh one, or a copy of the save in the --data-dir given (a level further on, a mecha
+// bought).
 int ViewCommand::RunScreens(const AppOptions& options) const {
     AppOptions own = options;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         fmt::format("ferrox-screens-{}", std::chrono::steady_clock::now().time_since_epoch().count());
     own.dataDir = folder;
+    if (!options.dataDir.empty()) {
+        std::error_code failed;
+        const std::filesystem::path save = options.dataDir / ProjectData::FileName;
+        std::filesystem::create_directories(folder, failed);
+        if (std::filesystem::exists(save, failed))
+            std::filesystem::copy_file(save, folder / ProjectData::FileName, failed);
+        if (failed)
+            fmt::print(stderr, "ferrox view: the save in {} is not used: {}.\n", options.dataDir.string(),
+                       failed.message());
+    }
     int code = 1;
     {
         Veltra::Engine engine(own.ToEngineOptions());
         Veltra::Screen::Reset();
         Veltra::Screen::SetSize(width_, height_);
+        Veltra::Screen::SetPerformanceOverlayVisible(overlay_);
         Veltra::ScreenSafeArea::Reset();
         if (notch_) Veltra::ScreenSafeArea::SetSimulatedInsets(NotchInsets());
         const std::optional<float> progress =
@@ -311,8 +326,8 @@ std::string ViewCommand::MisplacedOption() const {
                            "{}), not to '{}'",
                            progress_, level_);
     if (!screen_.empty() && !screens)
-        return fmt::format("--screen applies to the screens only (ferrox view Screens --screen {}), not to '{}'", screen_,
-                           level_);
+        return fmt::format("--screen applies to the screens only (ferrox view Screens --screen {}), not to '{}'",
+                           screen_, level_);
     if (screens && (!mecha_.empty() || !weapon_.empty() || !script_.empty()))
         return "--mecha, --weapon and --script apply to a level's firing range (ferrox view Castle --mecha large), not "
                "to the screens";

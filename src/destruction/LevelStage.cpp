@@ -113,10 +113,27 @@ private:
             LevelWallSettings::ParseColor(file_.floor.color).value_or(Veltra::Color{0.55f, 0.53f, 0.5f, 1.0f});
         const auto material = Plain("Floor", color);
         const float y = floorTop_ - LevelStage::FloorThickness * 0.5f;
-        for (const FloorPieces::Rect& piece : FloorPieces::Cut(FloorRect(), openings))
+        const FloorPieces::Rect whole = FloorRect();
+        for (const FloorPieces::Rect& piece : FloorPieces::Cut(whole, openings))
             Box(scene_, LevelStage::FloorPieceName, floor,
                 {(piece.x0 + piece.x1) * 0.5f, y, (piece.z0 + piece.z1) * 0.5f},
                 {piece.Width(), LevelStage::FloorThickness, piece.Depth()}, material);
+        BuildGround(whole, color);
+    }
+
+    // The earth under the floor's front edge, drawn only: a tall window (a phone held
+    // upright) sees far below the floor, and should see ground there, not sky. Only its
+    // front face ever shows, so one thin plate does; the floor above hides the rest.
+    void BuildGround(const FloorPieces::Rect& whole, const Veltra::Color& floorColor) {
+        Veltra::SceneObject& ground = scene_.CreateObject(LevelStage::GroundName);
+        const float depth = whole.Width() * LevelStage::GroundDepthPerWidth;
+        const float top = floorTop_ - LevelStage::FloorThickness;
+        const Veltra::Color earth{floorColor.r * 0.62f, floorColor.g * 0.58f, floorColor.b * 0.55f, 1.0f};
+        // As far out to the sides as it goes down: a wide window beside a narrow floor sees
+        // earth past the floor's ends too.
+        Box(scene_, "GroundFront", ground,
+            {(whole.x0 + whole.x1) * 0.5f, top - depth * 0.5f, whole.z0 + LevelStage::GroundThickness * 0.5f},
+            {whole.Width() + 2.0f * depth, depth, LevelStage::GroundThickness}, Plain("Ground", earth), false);
     }
 
     void BuildHoles() {
@@ -184,16 +201,15 @@ private:
         for (const LevelHole& hole : file_.holes)
             frame.push_back(
                 {{hole.position.x, floorTop_, hole.position.z}, std::max(hole.size.x, hole.size.z) * 0.5f + 1.0f});
-        float low = frame.front().first.x;
-        float high = low;
+        Extent room;
         for (const auto& [position, radius] : frame) {
             Target(root, position, 0.0f, radius);
-            low = std::min(low, position.x - radius);
-            high = std::max(high, position.x + radius);
+            room = {std::min(room.minX, position.x - radius), std::max(room.maxX, position.x + radius),
+                    std::min(room.minY, position.y - radius), std::max(room.maxY, position.y + radius)};
         }
-        // ... and one pull: across, the middle of all of them, so the stage is centred as a
-        // whole; up, the wall's middle, so the wall and not the floor fills the view.
-        Target(root, {(low + high) * 0.5f, (extent_.minY + extent_.maxY) * 0.5f, 0.0f}, 1.0f, 0.0f);
+        // ... and one pull, at the middle of all of them: the stage as a whole is centred,
+        // and nothing beyond it (sky over the wall, earth under the holes) takes room from it.
+        Target(root, {(room.minX + room.maxX) * 0.5f, (room.minY + room.maxY) * 0.5f, 0.0f}, 1.0f, 0.0f);
     }
 
     void Target(Veltra::SceneObject& root, const Vector3& position, float weight, float radius) {

@@ -6,6 +6,9 @@
 // point the crosshair starts on; and the targets the camera rig frames (unless the file
 // names them: the wall's corners, the mecha's room and every hole).
 //
+// Under the floor's front edge the ground reaches far down, so a tall window shows earth
+// below the floor and not sky.
+//
 // The wall's lowest cubes rest on the floor's top face. The floor reaches floor.margin
 // beyond the wall on the left and right (further where a hole or the spawn point lies
 // beyond that) and floor.depth across z, centred on the wall's plane.
@@ -33,6 +36,12 @@ public:
     // How far left of the wall's left edge the spawn point stands when the file gives none.
     static constexpr float SpawnDistance = 12.0f;
     static constexpr float FloorThickness = 1.0f;
+    // The ground under the floor's front edge: how far down it reaches, per unit of the
+    // floor's width (the narrowest phone window held upright is about 2.2 widths tall), and
+    // how thick its plate is.
+    static constexpr const char* GroundName = "Ground";
+    static constexpr float GroundDepthPerWidth = 3.0f;
+    static constexpr float GroundThickness = 0.5f;
     // How deep a hole's pit goes below the floor's underside, and the band of it, just
     // under the floor, that swallows cubes: a cube is seen dropping through the opening
     // before it goes.

@@ -41,6 +41,7 @@ void BuildMoney(Veltra::SceneObject& root) {
 void BuildMoneyIncomeText(Veltra::SceneObject& root) {
     auto& canvas = root.AddComponent<Veltra::Canvas>();
     canvas.SetWorldSpace(PopupWorldUnitsPerUnit);
+    canvas.SetSortOrder(MoneyTemplates::PopupSortOrder);
     canvas.Root().SetSizeDelta(PopupSize);
 
     Veltra::SceneObject& value = root.GetWorld().CreateObject("Value", &root);

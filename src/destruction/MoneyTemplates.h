@@ -17,6 +17,10 @@ public:
     static constexpr const char* Money = "Money";
     // The "+N" pop-up: a world-space canvas with one bold label.
     static constexpr const char* MoneyIncomeText = "MoneyIncomeText";
+    // The pop-up's canvas sorts above the screens' overlay (20), so a "+N" rising from a
+    // hole near the bottom is drawn over the weapon panel instead of vanishing behind it,
+    // and below the no-internet window and the ads, which cover the whole game.
+    static constexpr int PopupSortOrder = 30;
 
     static void Register(Veltra::TemplateLibrary& templates);
 };

@@ -13,6 +13,7 @@
 #include "destruction/LevelStage.h"
 #include "destruction/LevelWallData.h"
 #include "flow/Level.h"
+#include "flow/LevelCamera.h"
 #include "flow/Tutorial.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -45,8 +46,9 @@ Weapons::CrosshairController* AddCrosshair() {
     return canvas ? canvas->GetComponent<Weapons::CrosshairController>() : nullptr;
 }
 
-// Frames the stage's camera targets, seen straight from the side.
-Veltra::Camera& AddCamera(Veltra::Scene& scene) {
+// Frames the stage's camera targets and the mecha, seen straight from the side, in the part
+// of the screen the interface leaves free.
+Veltra::Camera& AddCamera(Veltra::Scene& scene, Weapons::PlayerLoader& loader) {
     Veltra::SceneObject& sun = scene.CreateObject("Sun");
     sun.AddComponent<Veltra::Light>();
     sun.GetTransform().SetRotation(Veltra::Quaternion::Euler(50.0f, 35.0f, 0.0f));
@@ -55,7 +57,10 @@ Veltra::Camera& AddCamera(Veltra::Scene& scene) {
     Veltra::Camera& view = camera.AddComponent<Veltra::Camera>();
     auto& rig = camera.AddComponent<Veltra::CameraRig>();
     rig.SetPadding(1.0f);
+    auto& framing = camera.AddComponent<LevelCamera>();
+    framing.playerLoader = loader;
     if (Veltra::SceneObject* targets = scene.FindRoot(LevelStage::CameraTargetsName)) {
+        framing.stageTargets = *targets;
         for (std::size_t i = 0; i < targets->ChildCount(); ++i) {
             Veltra::SceneObject& point = targets->GetChild(i);
             if (const auto* target = point.GetComponent<CameraTargetPoint>())
@@ -102,7 +107,7 @@ Level& LevelSessionBuilder::AddTo(Veltra::Scene& scene, const LevelWallData& dat
     members.sessionManager = scene.CreateObject("Session").AddComponent<Weapons::SessionManager>();
     Weapons::CrosshairController* crosshair = AddCrosshair();
     members.crosshairController = crosshair;
-    const Veltra::Camera& camera = AddCamera(scene);
+    const Veltra::Camera& camera = AddCamera(scene, *members.playerLoader.Get());
     if (crosshair) PlaceCrosshair(scene, camera, *crosshair);
     if (data.file.isTutorial && crosshair) AddTutorial(scene, crosshair->GetSceneObject(), members);
 

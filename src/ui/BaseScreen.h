@@ -7,10 +7,12 @@
 // (the `content` element, when the template names one).
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Ferrox {
@@ -28,6 +30,11 @@ public:
     static constexpr float ShowStartScale = 0.94f;
 
     void Start() override;
+
+    // The part of the screen, in pixels, that this screen's widgets leave free for the play
+    // behind it, for the level's camera to frame into; nothing when the screen covers the
+    // play (a result screen) or is not laid out yet.
+    virtual std::optional<Veltra::Rect> FreeArea() const { return std::nullopt; }
 
 protected:
     // Every screen shows the player's money: binds wallet (when the template has one) to

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTween.h"
 #include "ui/LevelGoal.h"
+#include "widgets/FreeScreenArea.h"
 
 namespace Ferrox {
 
@@ -42,6 +43,12 @@ void GameScreen::AddWeaponPanel() {
 }
 
 void GameScreen::OnDestroy() { restartClicks_ = {}; }
+
+// The weapon panel's slot is the safe area that holds every widget of the screen.
+std::optional<Veltra::Rect> GameScreen::FreeArea() const {
+    const Veltra::SceneObject* safe = weaponPanelSlot.Get();
+    return safe ? FreeScreenArea::Of(*safe) : std::nullopt;
+}
 
 Veltra::Routine GameScreen::CountOpenedTime() {
     for (;;) {

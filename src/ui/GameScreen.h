@@ -65,6 +65,8 @@ public:
     void CancelBoostMoney();
 
     void OnDestroy() override;
+    // Between the top bar and the weapon panel, inside the safe area.
+    std::optional<Veltra::Rect> FreeArea() const override;
 
 private:
     void HandleRestart();

@@ -4,6 +4,7 @@
 #include "core/mediator/MC.h"
 #include "progression/UpgradeViewController.h"
 #include "ui/LevelGoal.h"
+#include "widgets/FreeScreenArea.h"
 
 namespace Ferrox {
 
@@ -26,6 +27,11 @@ void MainMenuScreen::OnDestroy() { playClicks_.clear(); }
 
 void MainMenuScreen::HandlePlay() {
     if (GameEventSystem* bus = eventSystem_.Get()) bus->HandleClickType(playButtonClickType);
+}
+
+std::optional<Veltra::Rect> MainMenuScreen::FreeArea() const {
+    const Veltra::RectTransform* panel = content.Get();
+    return panel ? FreeScreenArea::Of(panel->GetSceneObject()) : std::nullopt;
 }
 
 }  // namespace Ferrox

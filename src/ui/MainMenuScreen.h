@@ -30,6 +30,8 @@ public:
     // Called by the ScreensController right after it made the screen.
     void Setup();
     void OnDestroy() override;
+    // Above the play button and the upgrade panel, below the wallet: where the mecha shows.
+    std::optional<Veltra::Rect> FreeArea() const override;
 
 private:
     void HandlePlay();

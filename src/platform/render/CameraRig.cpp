@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -28,24 +29,47 @@ void CameraRig::SetZoom(float zoom) {
     if (zoom > 0.0f && std::isfinite(zoom)) zoom_ = zoom;
 }
 
+bool CameraRig::SetScreenRect(const Rect& shares) {
+    constexpr float Slack = 1e-4f;
+    const bool inside = shares.x >= -Slack && shares.y >= -Slack && shares.x + shares.width <= 1.0f + Slack &&
+                        shares.y + shares.height <= 1.0f + Slack;
+    if (!(shares.width > 0.0f && shares.height > 0.0f) || !inside) return false;
+    screenRect_ = shares;
+    return true;
+}
+
 CameraRig::Lens CameraRig::CurrentLens() const {
     const Camera* camera = GetComponent<Camera>();
     const float fov = camera ? camera->FieldOfView() : DefaultFieldOfView;
     const float aspect = camera ? camera->Aspect() : Screen::Aspect();
     const float tanHalfHeight = std::tan(fov * Mathf::Deg2Rad * 0.5f);
-    return {tanHalfHeight, tanHalfHeight * aspect, camera ? camera->NearClipPlane() : DefaultNearPlane};
+    const float tanHalfWidth = tanHalfHeight * aspect;
+    // A share s of the screen is at 2s - 1 of the half-extent from its middle.
+    const auto across = [](float share, float tanHalf) { return (2.0f * share - 1.0f) * tanHalf; };
+    const Rect& r = screenRect_;
+    return {across(r.x, tanHalfWidth),
+            across(r.x + r.width, tanHalfWidth),
+            across(r.y, tanHalfHeight),
+            across(r.y + r.height, tanHalfHeight),
+            across(r.x + r.width * 0.5f, tanHalfWidth),
+            across(r.y + r.height * 0.5f, tanHalfHeight),
+            camera ? camera->NearClipPlane() : DefaultNearPlane};
 }
 
-// In the camera's axes a sphere at (x, z) with radius r lies inside the right
-// edge plane (through the eye, at half angle h) when z sin h - x cos h >= r;
-// with the eye D behind the centre, z = D + offset.z.
-float CameraRig::DistanceToFit(const Vector3& offset, float radius, const Lens& lens) const {
+// In the camera's axes, with the eye D behind the centre and shifted so that the centre
+// is seen at the part's middle (tangent m), a sphere at offset (x, z) with radius r is at
+// x + m D across and z + D deep. It lies inside the edge plane of tangent t on the high
+// side when (z + D) t - (x + m D) >= r sqrt(1 + t^2), and on the low side when
+// (x + m D) - (z + D) t >= r sqrt(1 + t^2); each is a least D.
+float CameraRig::DistanceToFit(const Vector3& offset, float radius, const Lens& lens) {
     float distance = radius + lens.nearPlane - offset.z;
-    for (const auto& [across, tanHalf] :
-         {std::pair{offset.x, lens.tanHalfWidth}, std::pair{offset.y, lens.tanHalfHeight}}) {
-        const float half = std::atan(tanHalf);
-        const float needed = (radius + std::fabs(across) * std::cos(half)) / std::sin(half) - offset.z;
-        distance = std::max(distance, needed);
+    const auto edges = {std::tuple{offset.x, lens.left, lens.right}, std::tuple{offset.y, lens.bottom, lens.top}};
+    for (const auto& [across, low, high] : edges) {
+        const float half = (high - low) * 0.5f;
+        if (!(half > 0.0f)) continue;
+        const float highNeed = radius * std::sqrt(1.0f + high * high) + across - offset.z * high;
+        const float lowNeed = radius * std::sqrt(1.0f + low * low) - across + offset.z * low;
+        distance = std::max(distance, std::max(highNeed, lowNeed) / half);
     }
     return distance;
 }
@@ -78,7 +102,9 @@ std::optional<CameraRig::Framing> CameraRig::ComputeFraming() const {
         distance = std::max(distance, DistanceToFit(offset, target.radius + padding_, lens));
     }
     distance *= zoom_;
-    return Framing{centre - (viewRotation_ * Vector3::Forward()) * distance, centre, distance};
+    // Sideways by as much as the part's middle is off the screen's, at that distance.
+    const Vector3 shift{lens.middleX * distance, lens.middleY * distance, 0.0f};
+    return Framing{centre - viewRotation_ * (Vector3::Forward() * distance + shift), centre, distance};
 }
 
 void CameraRig::SnapToTargets() {

@@ -5,6 +5,10 @@
 // rotation and only moves along it; each frame it glides towards the framing
 // over the damping time, so targets that move or come and go do not jerk it.
 //
+// The targets can be framed into a part of the screen instead of all of it (the part an
+// interface leaves free): the centre then lands in that part's middle and every sphere
+// inside it, the camera shifted sideways rather than its lens.
+//
 // Weights only pull the centre: a target of weight 0 is still kept in view.
 // Targets whose objects are gone are skipped. Pure maths over transforms, so it
 // works headless as well.
@@ -16,6 +20,7 @@
 #include "platform/core/Handle.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/Rect.h"
 
 namespace Veltra {
 
@@ -55,6 +60,12 @@ public:
     float Padding() const { return padding_; }
     void SetPadding(float padding) { padding_ = padding > 0.0f ? padding : 0.0f; }
 
+    // The part of the screen the targets are framed into, as shares of its width and height
+    // from the lower left; the whole screen, (0, 0, 1, 1), unless told. A part with no
+    // area, or not inside the screen, is refused and changes nothing.
+    const Rect& ScreenRect() const { return screenRect_; }
+    bool SetScreenRect(const Rect& shares);
+
     // The framing of the live targets now, or nothing when there are none.
     std::optional<Framing> ComputeFraming() const;
     // Puts the camera at the framing at once.
@@ -63,21 +74,23 @@ public:
     void LateUpdate() override;
 
 private:
+    // The tangents of the screen part's edges, seen from the eye, and where its middle is.
     struct Lens {
-        float tanHalfHeight;
-        float tanHalfWidth;
+        float left, right, bottom, top;
+        float middleX, middleY;
         float nearPlane;
     };
 
     Lens CurrentLens() const;
     // How far back from the centre the camera has to be for the target to fit.
-    float DistanceToFit(const Vector3& offset, float radius, const Lens& lens) const;
+    static float DistanceToFit(const Vector3& offset, float radius, const Lens& lens);
 
     std::vector<Target> targets_;
     Quaternion viewRotation_ = Quaternion::Identity();
     float zoom_ = 1.0f;
     float dampingTime_ = 0.3f;
     float padding_ = 0.0f;
+    Rect screenRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Veltra

@@ -20,6 +20,7 @@ namespace {
 
 // /proc costs a system call and a parse: twice a second is fresh enough.
 constexpr int FramesBetweenMemoryReads = 30;
+constexpr float PanelMargin = 10.0f;
 
 }  // namespace
 
@@ -101,7 +102,11 @@ void PerformanceOverlay::DrawPanel() {
         worst = std::max(worst, ms);
     }
     const float mean = recorded_ > 0 ? sum / static_cast<float>(recorded_) : 0.0f;
-    ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f), ImGuiCond_Always);
+    // At the left edge, halfway down: the screens keep their buttons along the top and the
+    // bottom (restart, the weapon panel, the play button and the upgrade cards), so a
+    // corner would cover one of them.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(PanelMargin, display.y * 0.5f), ImGuiCond_Always, ImVec2(0.0f, 0.5f));
     ImGui::SetNextWindowBgAlpha(0.7f);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
