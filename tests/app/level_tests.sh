@@ -53,6 +53,26 @@ check "a refusal is one line" [ "$("$ferrox" level try "$work/nowhere.json" 2>&1
 expect "seeds backwards are refused"    2 "seeds must be A-B" -- "$ferrox" level try "$heart" --seeds 5-1
 expect "seeds that are no numbers"      2 "seeds must be A-B" -- "$ferrox" level try "$heart" --seeds one-two
 
+# ---- level table ----------------------------------------------------------------------
+# On a list of the first two levels, to keep it short: the same seeds print the same bytes
+# whether the games run one at a time or side by side.
+short="$work/short-assets"
+mkdir -p "$short/GameStart"
+for entry in "$source_dir"/assets/*; do [ "$(basename "$entry")" = GameStart ] || ln -s "$entry" "$short/"; done
+printf '{"levels": ["levels/heart", "levels/mushroom"]}\n' >"$short/GameStart/LevelsController.json"
+"$ferrox" --assets-dir "$short" level table --seeds 1-2 --jobs 1 --markdown >"$work/table1.md" 2>"$work/table1.err"
+check "level table exits 0" [ $? -eq 0 ]
+"$ferrox" --assets-dir "$short" level table --seeds 1-2 --jobs 4 --markdown >"$work/table4.md" 2>/dev/null
+check "one game at a time or four side by side print the same bytes" cmp -s "$work/table1.md" "$work/table4.md"
+check "the table has a row per level" [ "$(grep -Ec '^\| [12] \| (Heart|Mushroom) \|' "$work/table1.md")" -eq 2 ]
+check "the newcomer watched no ad" python3 -c '
+import sys
+rows = [line.split("|")[1:-1] for line in open(sys.argv[1]) if line.startswith("| 1 ") or line.startswith("| 2 ")]
+assert len(rows) == 2 and all(row[8].strip() == "0 (0-0)" for row in rows), rows
+' "$work/table1.md"
+check "the run time goes to stderr only" grep -q "games in" "$work/table1.err"
+expect "table seeds backwards are refused" 2 "seeds must be A-B" -- "$ferrox" level table --seeds 5-1
+
 # ---- level new ----------------------------------------------------------------------------
 assets="$work/assets"
 mkdir -p "$assets"
