@@ -179,7 +179,7 @@ std::optional<LevelTrialRun> LevelTrial::PlayHere(const AppOptions& options, std
                                 AutoplayCommand::StuckSimulatedSeconds, seed);
             return std::nullopt;
         }
-        engine.GetScenes().WaitForReads();
+        GameBoot::WaitForBackgroundWork(engine);
         bot.BeforeFrame(engine);
         engine.StepFrame(TrialFrameSeconds);
         simulated += TrialFrameSeconds;

@@ -61,7 +61,7 @@ std::optional<std::vector<AutoplayLevelRecord>> ListTrial::PlayHere(const AppOpt
                                 AutoplayCommand::StuckSimulatedSeconds, seed);
             return std::nullopt;
         }
-        engine.GetScenes().WaitForReads();
+        GameBoot::WaitForBackgroundWork(engine);
         bot.BeforeFrame(engine);
         engine.StepFrame(ListFrameSeconds);
         sinceLevel += ListFrameSeconds;
