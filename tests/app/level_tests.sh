@@ -32,7 +32,7 @@ check "level try on the first level exits 0" [ $? -eq 0 ]
 check "the same seeds print the same table" cmp -s "$work/try1.txt" "$work/try2.txt"
 check "the table names the level and seeds" grep -Eq '^Level Heart .*seeds 1-2' "$work/try1.txt"
 check "one line per seed" [ "$(grep -Ec '^ +[12] +(win|lose) ' "$work/try1.txt")" -eq 2 ]
-for row in '^won +[0-2] of 2' '^tries ' '^coins, hole at x 12 ' '^loose cubes ' '^seconds to win '; do
+for row in '^won +[0-2] of 2' '^tries ' '^coins, hole at x -12.5 ' '^loose cubes ' '^seconds to win '; do
     check "the summary has '$row'" grep -Eq "$row" "$work/try1.txt"
 done
 "$ferrox" level try "$heart" --seeds 1-2 --json >"$work/try.json" 2>/dev/null
