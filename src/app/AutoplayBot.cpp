@@ -84,7 +84,10 @@ const Veltra::Button* ControlOf(const DefaultButton* button) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(std::uint64_t seed, float skill)
-    : tapper_(input_, TapFinger), random_(seed ^ 0x5eedb07ULL), skill_(std::clamp(skill, 0.0f, 1.0f)) {}
+    : tapper_(input_, TapFinger),
+      random_(seed ^ 0x5eedb07ULL),
+      skill_(std::clamp(skill, 0.0f, 1.0f)),
+      newcomer_(skill_ <= 0.0f) {}
 
 void AutoplayBot::BeforeFrame(Veltra::Engine& engine) {
     frameSeconds_ = engine.GetTime().DeltaTime() > 0.0f ? engine.GetTime().DeltaTime() : frameSeconds_;
@@ -213,7 +216,7 @@ void AutoplayBot::InMainMenu(const ScreenView& view, LevelsController& levels) {
     NoteUpgrades();
     if (screenSeconds_ < MenuLookSeconds || adShowing_ || tapper_.Busy()) return;
     if (tapped_ && sinceTap_ < (pressedPlay_ ? RetapSeconds : ShopTapGapSeconds)) return;
-    if (!pressedPlay_ && shopTaps_ < MaxShopTaps && (Shop(view) || TakeRewardedUpgrade(view))) {
+    if (!newcomer_ && !pressedPlay_ && shopTaps_ < MaxShopTaps && (Shop(view) || TakeRewardedUpgrade(view))) {
         ++shopTaps_;
         return;
     }
@@ -293,7 +296,8 @@ void AutoplayBot::InResult(const ScreenView& view) {
     ReleaseFinger();
     if (screenSeconds_ < ResultLookSeconds || adShowing_ || tapper_.Busy()) return;
     if (tapped_ && sinceTap_ < RetapSeconds) return;
-    if (!takeReward_) takeReward_ = random_.Value() < RewardChanceAtNoSkill + RewardChancePerSkill * skill_;
+    if (!takeReward_)
+        takeReward_ = !newcomer_ && random_.Value() < RewardChanceAtNoSkill + RewardChancePerSkill * skill_;
     const bool reward = *takeReward_ && view.offered != RewardedType::None;
     if (Tap(reward ? view.rewardButton : view.declineButton))
         resultChoice_ = reward ? view.offered : RewardedType::None;
@@ -378,7 +382,8 @@ void AutoplayBot::InGame(const ScreenView& view, LevelsController& levels) {
         return;
     }
     if (RestartIfStalled(view, levels)) return;
-    if (!weaponChosen_) ChooseWeapon(view);
+    // A newcomer does not know the weapons apart yet: it fires what it was given.
+    if (!weaponChosen_ && !newcomer_) ChooseWeapon(view);
     Aim(levels);
 }
 
@@ -410,8 +415,11 @@ void AutoplayBot::Aim(LevelsController& levels) {
     Weapons::CrosshairController* crosshair = level ? level->levelObjects.crosshairController.Get() : nullptr;
     Veltra::RectTransform* rect = crosshair ? crosshair->crosshairRect.Get() : nullptr;
     if (!rect) return;
+    const Veltra::Canvas* canvas = crosshair->canvas.Get();
+    const float scale = canvas && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const Veltra::Vector2 at = rect->AnchoredPosition() * scale;
     sinceRetarget_ += frameSeconds_;
-    if (!target_ || sinceRetarget_ >= RetargetSeconds) {
+    if (!target_ || TargetReached(at)) {
         target_ = ChooseTarget(levels);
         sinceRetarget_ = 0.0f;
     }
@@ -420,9 +428,6 @@ void AutoplayBot::Aim(LevelsController& levels) {
         return;
     }
     if (!target_) return;
-    const Veltra::Canvas* canvas = crosshair->canvas.Get();
-    const float scale = canvas && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
-    const Veltra::Vector2 at = rect->AnchoredPosition() * scale;
     // The crosshair moves by the finger's movement times the drag speed.
     Veltra::Vector2 move = (*target_ - at) * (1.0f / std::max(crosshair->dragSpeed, 0.01f));
     const float longest = (SlowestDrag + (FastestDrag - SlowestDrag) * skill_) * frameSeconds_;
@@ -442,11 +447,44 @@ void AutoplayBot::Aim(LevelsController& levels) {
     input_.Move(AimFinger, finger_);
 }
 
+// The regular bot looks again every RetargetSeconds; a newcomer's sweep goes on to its point
+// (or for SweepSeconds, when the point lies where the crosshair cannot go).
+bool AutoplayBot::TargetReached(Veltra::Vector2 crosshairAt) const {
+    if (!newcomer_) return sinceRetarget_ >= RetargetSeconds;
+    constexpr float CloseEnough = 12.0f;
+    const Veltra::Vector2 left = *target_ - crosshairAt;
+    return sinceRetarget_ >= SweepSeconds || left.x * left.x + left.y * left.y < CloseEnough * CloseEnough;
+}
+
 std::optional<Veltra::Vector2> AutoplayBot::ChooseTarget(LevelsController& levels) {
     Level* level = levels.CurrentLevel();
     const DestructionController* wall = level ? level->levelObjects.destructionController.Get() : nullptr;
     const Veltra::Camera* camera = Veltra::Camera::Main();
     if (!wall || !camera) return std::nullopt;
+    const std::optional<Veltra::Vector3> aim = newcomer_ ? SweepPoint(*wall) : DensestReachable(*wall);
+    if (!aim) return std::nullopt;
+    const Veltra::Vector3 screen = camera->WorldToScreenPoint(*aim);
+    return Veltra::Vector2{screen.x, screen.y};
+}
+
+// A point anywhere over what still stands of the wall, each as likely as the next: a
+// newcomer aims at the picture, not at where it would give way.
+std::optional<Veltra::Vector3> AutoplayBot::SweepPoint(const DestructionController& wall) {
+    std::optional<Veltra::Vector3> low;
+    std::optional<Veltra::Vector3> high;
+    for (const Veltra::Handle<Cube>& handle : wall.AllCubes()) {
+        const Cube* cube = handle.Get();
+        if (!cube || !cube->CanHitting()) continue;
+        const Veltra::Vector3 at = cube->GetTransform().Position();
+        if (!low) low = high = at;
+        low = Veltra::Vector3{std::min(low->x, at.x), std::min(low->y, at.y), at.z};
+        high = Veltra::Vector3{std::max(high->x, at.x), std::max(high->y, at.y), at.z};
+    }
+    if (!low) return std::nullopt;
+    return Veltra::Vector3{random_.Range(low->x, high->x), random_.Range(low->y, high->y), low->z};
+}
+
+std::optional<Veltra::Vector3> AutoplayBot::DensestReachable(const DestructionController& wall) {
     float radius = 1.0f;
     if (auto player = Record<PlayerDb>(this)) {
         if (const WeaponData* data = player->currentMechaWeaponData.Find(player->currentWeaponType))
@@ -458,7 +496,7 @@ std::optional<Veltra::Vector2> AutoplayBot::ChooseTarget(LevelsController& level
     std::unordered_map<int, Veltra::Vector3> leftmostByRow;
     std::unordered_map<std::int64_t, int> cells;
     const auto key = [](int x, int y) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y); };
-    for (const Veltra::Handle<Cube>& handle : wall->AllCubes()) {
+    for (const Veltra::Handle<Cube>& handle : wall.AllCubes()) {
         const Cube* cube = handle.Get();
         if (!cube || !cube->CanHitting()) continue;
         const Veltra::Vector3 at = cube->GetTransform().Position();
@@ -488,10 +526,8 @@ std::optional<Veltra::Vector2> AutoplayBot::ChooseTarget(LevelsController& level
     if (!best) return std::nullopt;
     const float error = WorstAimError * (1.0f - skill_);
     // A little into the cube, so that the shot meets it rather than grazing past.
-    const Veltra::Vector3 aim{best->x + 0.5f + random_.Range(-error, error), best->y + random_.Range(-error, error),
-                              best->z};
-    const Veltra::Vector3 screen = camera->WorldToScreenPoint(aim);
-    return Veltra::Vector2{screen.x, screen.y};
+    return Veltra::Vector3{best->x + 0.5f + random_.Range(-error, error), best->y + random_.Range(-error, error),
+                           best->z};
 }
 
 // The widest blast first: the session moves on to the next weapon by itself when one runs dry.

@@ -19,6 +19,12 @@
 //     layer dropped is tried again later.
 // While a full-screen ad covers the game it only waits, as a player would.
 //
+// At skill 0 it is a newcomer instead: it has not learnt where the wall gives way, nor what
+// the menu's offers are for. In play it sweeps the crosshair slowly from one random point of
+// what stands of the wall to another, with whatever weapon it was given; in the main menu it
+// presses play and nothing else; on a result screen it always declines. So it never buys and
+// never watches an ad, and its money is what the holes paid.
+//
 // It keeps a record of each level: its scene, result, tries, shots, destruction share,
 // money earned (with any reward), the simulated seconds of play (from each start to each
 // result), what it bought in the main menu before it and the rewards it was granted, and
@@ -41,6 +47,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace Veltra {
 class Button;
@@ -92,6 +99,8 @@ struct AutoplayLevelRecord {
 class AutoplayBot {
 public:
     static constexpr int MaxTries = 3;
+    // The skill the commands play at unless told otherwise: a player who has played a while.
+    static constexpr float RegularSkill = 0.8f;
     static constexpr float MenuLookSeconds = 0.4f;
     static constexpr float ResultLookSeconds = 0.8f;
     static constexpr float RetargetSeconds = 0.25f;
@@ -107,11 +116,16 @@ public:
     // The chance of taking a result screen's reward: this, plus skill times the next.
     static constexpr float RewardChanceAtNoSkill = 0.3f;
     static constexpr float RewardChancePerSkill = 0.4f;
+    // How long a newcomer's sweep may head for one point before it picks another.
+    static constexpr float SweepSeconds = 2.0f;
     // Taps in one main menu, at most: what the panel offers is finite, but a tap that
     // changes nothing must not keep the bot there.
     static constexpr int MaxShopTaps = 24;
 
     AutoplayBot(std::uint64_t seed, float skill);
+
+    // Skill 0: a first-time player (see above).
+    bool Newcomer() const { return newcomer_; }
 
     // The source the engine must poll for the bot's touches.
     Veltra::ScriptedInput& Input() { return input_; }
@@ -154,7 +168,10 @@ private:
     void InGame(const ScreenView& view, LevelsController& levels);
     bool RestartIfStalled(const ScreenView& view, LevelsController& levels);
     void Aim(LevelsController& levels);
+    bool TargetReached(Veltra::Vector2 crosshairAt) const;
     std::optional<Veltra::Vector2> ChooseTarget(LevelsController& levels);
+    std::optional<Veltra::Vector3> DensestReachable(const DestructionController& wall);
+    std::optional<Veltra::Vector3> SweepPoint(const DestructionController& wall);
     void ChooseWeapon(const ScreenView& view);
     void PressFinger(Veltra::Vector2 at);
     void ReleaseFinger();
@@ -169,6 +186,7 @@ private:
     ButtonTapper tapper_;
     Veltra::Random random_;
     float skill_;
+    bool newcomer_;
     float frameSeconds_ = 1.0f / 60.0f;
     bool adShowing_ = false;
 

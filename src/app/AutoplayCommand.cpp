@@ -153,7 +153,7 @@ int AutoplayCommand::Run(const AppOptions& options) const {
     bool saved = true;
     while (printed < static_cast<std::size_t>(levels_) && !Veltra::TerminationSignals::Requested()) {
         const Clock::time_point frameStart = Clock::now();
-        engine.GetScenes().WaitForReads();
+        GameBoot::WaitForBackgroundWork(engine);
         bot.BeforeFrame(engine);
         engine.StepFrame(FrameSeconds);
         ++frames;

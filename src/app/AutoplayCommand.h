@@ -38,6 +38,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/AutoplayBot.h"
 
 namespace Ferrox {
 
@@ -56,7 +57,7 @@ public:
 private:
     CLI::App* autoplay_;
     int levels_ = 3;
-    float skill_ = 0.8f;
+    float skill_ = AutoplayBot::RegularSkill;
     std::string speed_ = "max";
     bool report_ = false;
 };

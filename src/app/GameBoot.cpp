@@ -14,6 +14,7 @@
 #include "flow/GameScenes.h"
 #include "flow/GameTemplates.h"
 #include "framework/pool/ObjectPooler.h"
+#include "platform/analytics/CorvaneStandIn.h"
 #include "platform/core/Engine.h"
 #include "platform/network/PingOutcome.h"
 #include "platform/network/PingStandIn.h"
@@ -58,6 +59,13 @@ void GameBoot::AssumeOnline(Veltra::Engine& engine) {
         outcome.kind = Veltra::PingOutcome::Kind::Reachable;
         return outcome;
     }));
+}
+
+void GameBoot::WaitForBackgroundWork(Veltra::Engine& engine) {
+    engine.GetScenes().WaitForReads();
+    // The check's completion posts to the main thread's queue from its worker: joined here,
+    // the post is queued before the frame that drains it, not one or two frames later.
+    if (auto* analytics = dynamic_cast<Veltra::CorvaneStandIn*>(&engine.GetCorvane())) analytics->WaitForCheck();
 }
 
 }  // namespace Ferrox

@@ -20,6 +20,11 @@ public:
     // ping always answers) unless the settings force an outcome, so a run plays the same on a
     // machine with no network, where the no-internet overlay would otherwise take every finger.
     static void AssumeOnline(Veltra::Engine& engine);
+    // For the headless runs, before each frame: blocks until what the game started off the
+    // main thread has handed its result to the main thread (a scene's background read, the
+    // analytics SDK's dependency check), so that it arrives in the same frame however busy
+    // the machine is, and the same seed plays the same run.
+    static void WaitForBackgroundWork(Veltra::Engine& engine);
 };
 
 }  // namespace Ferrox

@@ -10,6 +10,9 @@
 //                                  the weapon panel or off the screen in a window shape)
 //   ferrox level try FILE [--seeds A-B] [--skill S] [--veteran] [--json]
 //                                  how the bot fares on a level file, over seeds
+//   ferrox level table [--seeds A-B] [--jobs N] [--markdown]
+//                                  the levels' difficulty ramp: a newcomer and a regular
+//                                  player over seeds, one row a level
 //   ferrox level new NAME PICTURE.png
 //                                  a new level from a picture, holes where cubes land,
 //                                  added at the end of the list
@@ -22,6 +25,7 @@
 #include "app/AppOptions.h"
 #include "app/LevelCheckCommand.h"
 #include "app/LevelNewCommand.h"
+#include "app/LevelTableCommand.h"
 #include "app/LevelTryCommand.h"
 
 namespace Ferrox {
@@ -41,6 +45,7 @@ private:
     LevelCheckCommand check_;
     LevelTryCommand try_;
     LevelNewCommand new_;
+    LevelTableCommand table_;
 };
 
 }  // namespace Ferrox

@@ -48,6 +48,7 @@ LevelTrialStage StageOf(Veltra::Engine& engine) {
     LevelTrialStage stage;
     Veltra::World& world = engine.GetWorld();
     const DestructionController* wall = world.FindObjectOfType<DestructionController>(true);
+    if (wall) stage.cubes = static_cast<int>(wall->AllCubes().size());
     if (wall && !wall->CubesTransformData().Empty()) {
         stage.wallMinX = stage.wallMinY = std::numeric_limits<float>::max();
         stage.wallMaxX = stage.wallMaxY = std::numeric_limits<float>::lowest();
@@ -70,8 +71,22 @@ LevelTrialStage StageOf(Veltra::Engine& engine) {
     return stage;
 }
 
+}  // namespace
+
+ProjectData LevelTrial::PracticedSave() {
+    ProjectData data = ProjectData::Defaults();
+    data.playerDb->currentMechaType = MechaType::Small;
+    data.playerDb->currentWeaponType = WeaponType::Minigun;
+    UpgradeDb::WeaponLevels levels;
+    for (const WeaponType weapon : {WeaponType::Minigun, WeaponType::Cannon, WeaponType::Rocket})
+        levels.Set(weapon, VeteranUpgradeLevel);
+    data.upgradeDb->allUpgrades.Set(MechaType::Small, levels);
+    data.tutorialDb->isTutorialCompleted = true;
+    return data;
+}
+
 // Only what the designer's commands read of the bot's record crosses between the processes.
-std::string RunToText(const LevelTrialRun& run) {
+std::string LevelTrial::RunToText(const LevelTrialRun& run) {
     nlohmann::json holes = nlohmann::json::array();
     for (const AutoplayHoleTake& hole : run.record.holeCoins) holes.push_back({hole.x, hole.coins});
     const LevelTrialStage& stage = run.stage;
@@ -79,16 +94,20 @@ std::string RunToText(const LevelTrialRun& run) {
                           {"result", run.record.result},
                           {"tries", run.record.tries},
                           {"simSeconds", run.record.simulatedSeconds},
+                          {"money", run.record.moneyEarned},
+                          {"bought", run.record.bought},
+                          {"rewards", run.record.rewards},
                           {"holes", holes},
                           {"loose", run.record.looseCubes},
                           {"resting", run.record.restingX},
                           {"stage",
                            {stage.wallMinX, stage.wallMaxX, stage.wallMinY, stage.wallMaxY, stage.bottomRowMinX,
-                            stage.bottomRowMaxX, stage.spawnX}}}
+                            stage.bottomRowMaxX, stage.spawnX, static_cast<float>(stage.cubes)}}}
         .dump();
 }
 
-std::optional<LevelTrialRun> RunFromText(const std::string& text, bool endedWell, std::uint64_t seed, std::string& error) {
+std::optional<LevelTrialRun> LevelTrial::RunFromText(const std::string& text, bool endedWell, std::uint64_t seed,
+                                                    std::string& error) {
     const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
     if (message.is_object() && message.contains("error")) {
         error = message["error"].get<std::string>();
@@ -103,26 +122,15 @@ std::optional<LevelTrialRun> RunFromText(const std::string& text, bool endedWell
     run.record.result = message["result"].get<std::string>();
     run.record.tries = message["tries"].get<int>();
     run.record.simulatedSeconds = message["simSeconds"].get<double>();
+    run.record.moneyEarned = message["money"].get<int>();
+    run.record.bought = message["bought"].get<std::vector<std::string>>();
+    run.record.rewards = message["rewards"].get<std::vector<std::string>>();
     for (const nlohmann::json& hole : message["holes"]) run.record.holeCoins.push_back({hole[0].get<float>(), hole[1].get<int>()});
     run.record.looseCubes = message["loose"].get<int>();
     run.record.restingX = message["resting"].get<std::vector<float>>();
     const std::vector<float> stage = message["stage"].get<std::vector<float>>();
-    run.stage = {stage[0], stage[1], stage[2], stage[3], stage[4], stage[5], stage[6]};
+    run.stage = {stage[0], stage[1], stage[2], stage[3], stage[4], stage[5], stage[6], static_cast<int>(stage[7])};
     return run;
-}
-
-}  // namespace
-
-ProjectData LevelTrial::PracticedSave() {
-    ProjectData data = ProjectData::Defaults();
-    data.playerDb->currentMechaType = MechaType::Small;
-    data.playerDb->currentWeaponType = WeaponType::Minigun;
-    UpgradeDb::WeaponLevels levels;
-    for (const WeaponType weapon : {WeaponType::Minigun, WeaponType::Cannon, WeaponType::Rocket})
-        levels.Set(weapon, VeteranUpgradeLevel);
-    data.upgradeDb->allUpgrades.Set(MechaType::Small, levels);
-    data.tutorialDb->isTutorialCompleted = true;
-    return data;
 }
 
 std::optional<LevelTrialRun> LevelTrial::Play(const AppOptions& options, std::uint64_t seed, float skill, bool veteran,
@@ -171,7 +179,7 @@ std::optional<LevelTrialRun> LevelTrial::PlayHere(const AppOptions& options, std
                                 AutoplayCommand::StuckSimulatedSeconds, seed);
             return std::nullopt;
         }
-        engine.GetScenes().WaitForReads();
+        GameBoot::WaitForBackgroundWork(engine);
         bot.BeforeFrame(engine);
         engine.StepFrame(TrialFrameSeconds);
         simulated += TrialFrameSeconds;

@@ -37,6 +37,7 @@ struct LevelTrialStage {
     float bottomRowMinX = 0.0f;
     float bottomRowMaxX = 0.0f;
     float spawnX = 0.0f;
+    int cubes = 0;
 };
 
 struct LevelTrialRun {
@@ -56,11 +57,15 @@ public:
                                              std::string& error);
     static ProjectData PracticedSave();
 
-private:
     // The game keeps registries for the whole process, made for one game, so each seed is
-    // played in a process of its own (Play); this is what that process runs.
+    // played in a process of its own (Play); this is what that process runs. A caller that
+    // runs its own children (the level table) calls it in one.
     static std::optional<LevelTrialRun> PlayHere(const AppOptions& options, std::uint64_t seed, float skill,
                                                  bool veteran, std::string& error);
+    // What crosses from the child to the parent, and back into a run.
+    static std::string RunToText(const LevelTrialRun& run);
+    static std::optional<LevelTrialRun> RunFromText(const std::string& text, bool endedWell, std::uint64_t seed,
+                                                    std::string& error);
 };
 
 }  // namespace Ferrox

@@ -1,7 +1,6 @@
 #include "app/LevelTryCommand.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "app/ExitCode.h"
 #include "app/LevelTrial.h"
 #include "app/LevelTrialAssets.h"
+#include "app/SeedRange.h"
 #include "destruction/LevelFile.h"
 #include "destruction/LevelWallData.h"
 #include "platform/system/Storage.h"
@@ -21,26 +21,6 @@
 namespace Ferrox {
 
 namespace {
-
-struct SeedRange {
-    std::uint64_t first = 0;
-    std::uint64_t last = 0;
-};
-
-std::optional<std::uint64_t> SeedNumber(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-std::optional<SeedRange> ParseSeeds(std::string_view text) {
-    const std::size_t dash = text.find('-');
-    const auto first = SeedNumber(text.substr(0, dash));
-    const auto last = dash == std::string_view::npos ? first : SeedNumber(text.substr(dash + 1));
-    if (!first || !last || *last < *first || *last - *first >= LevelTryCommand::MaxSeeds) return std::nullopt;
-    return SeedRange{*first, *last};
-}
 
 int RefuseTry(std::string message) {
     // A reader's error may quote the bytes of a file that is no text; the line stays readable.
@@ -169,7 +149,7 @@ LevelTryCommand::LevelTryCommand(CLI::App& level)
     try_->add_option("--seeds", seeds_, "The seeds to play, A-B or one number (default 1-5)")
         ->check(CLI::Validator(
             [](const std::string& text) {
-                return ParseSeeds(text) ? std::string{}
+                return SeedRange::Parse(text, MaxSeeds) ? std::string{}
                                         : fmt::format("seeds must be A-B with A <= B, or one number, at most {} "
                                                       "seeds (e.g. 1-20)",
                                                       MaxSeeds);
@@ -198,7 +178,7 @@ int LevelTryCommand::Run(const AppOptions& options) const {
     if (!LevelWallData::Decode(*text, error))
         return RefuseTry(fmt::format("'{}' cannot be played: {}.", file_, error));
 
-    const SeedRange seeds = *ParseSeeds(seeds_);
+    const SeedRange seeds = *SeedRange::Parse(seeds_, MaxSeeds);
     std::vector<Seeded> runs;
     for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
         std::optional<LevelTrialRun> run = LevelTrial::Play(options, seed, skill_, veteran_, error);

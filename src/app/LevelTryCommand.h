@@ -36,6 +36,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/AutoplayBot.h"
 
 namespace Ferrox {
 
@@ -54,7 +55,7 @@ private:
     CLI::App* try_;
     std::string file_;
     std::string seeds_ = "1-5";
-    float skill_ = 0.8f;
+    float skill_ = AutoplayBot::RegularSkill;
     bool veteran_ = false;
     bool json_ = false;
 };

@@ -44,6 +44,25 @@ PY
 wait "$second_pid"
 cmp -s "$work/first.out" "$work/second.out" || fail "a second run printed other lines: $(diff "$work/first.out" "$work/second.out" | head -5)"
 
+# The newcomer (skill 0) plays the first levels as a first-time player: it buys nothing, and
+# on every result screen it declines, so no ad ever grants it a reward. Three seeds, side by side.
+for seed in 1 2 3; do
+    "$ferrox" autoplay --levels 2 --skill 0 --seed "$seed" --speed max --data-dir "$work/newcomer$seed" \
+        >"$work/newcomer$seed.out" 2>"$work/newcomer$seed.err" &
+done
+wait
+for seed in 1 2 3; do
+    python3 - "$work/newcomer$seed.out" <<'PY' || fail "the newcomer's seed $seed: $(cat "$work/newcomer$seed.out")"
+import json, sys
+lines = [json.loads(line) for line in open(sys.argv[1])]
+levels = [line for line in lines if "level" in line]
+assert len(levels) == 2, lines
+for level in levels:
+    assert level["bought"] == [] and level["rewards"] == [], level
+    assert level["result"] in ("win", "lose"), level
+PY
+done
+
 # Wrong arguments are refused with exit code 2, a missing display with 3.
 expect_exit() {  # expect_exit NAME CODE COMMAND...
     local name=$1 code=$2

@@ -185,9 +185,9 @@ expect "a list naming no file stops view"     1 'LevelsController.json: levels\[
     env FERROX_ASSETS_DIR="$work/assets" "$ferrox" --data-dir "$work/list" view Heart --frames 1
 
 # ---- ferrox level check -----------------------------------------------------------------
-expect "check passes a shipped level"       0 'heart.json: fine' -- "$ferrox" level check "$(dirname "$0")/../../assets/levels/heart.json"
+expect "check passes a shipped level"       0 '1 checked: 0 with errors' -- "$ferrox" level check "$(dirname "$0")/../../assets/levels/heart.json"
 cp "$(dirname "$0")/../../assets/GameStart/LevelsController.json" "$work/assets/GameStart/LevelsController.json"
-sed 's/"x": 12,/"x": 0,/' "$(dirname "$0")/../../assets/levels/heart.json" >"$work/assets/levels/badheart.json"
+sed 's/"x": -12.5,/"x": 0,/' "$(dirname "$0")/../../assets/levels/heart.json" >"$work/assets/levels/badheart.json"
 expect "check finds a hole under the wall"  1 'badheart.json: error: holes\[0\] at x = 0 lies under the wall' -- \
     env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/badheart.json"
 expect "check finds a clash of names"       1 'the name "Heart" is already the name of "levels/heart"' -- \

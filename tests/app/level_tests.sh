@@ -32,7 +32,7 @@ check "level try on the first level exits 0" [ $? -eq 0 ]
 check "the same seeds print the same table" cmp -s "$work/try1.txt" "$work/try2.txt"
 check "the table names the level and seeds" grep -Eq '^Level Heart .*seeds 1-2' "$work/try1.txt"
 check "one line per seed" [ "$(grep -Ec '^ +[12] +(win|lose) ' "$work/try1.txt")" -eq 2 ]
-for row in '^won +[0-2] of 2' '^tries ' '^coins, hole at x 12 ' '^loose cubes ' '^seconds to win '; do
+for row in '^won +[0-2] of 2' '^tries ' '^coins, hole at x -12.5 ' '^loose cubes ' '^seconds to win '; do
     check "the summary has '$row'" grep -Eq "$row" "$work/try1.txt"
 done
 "$ferrox" level try "$heart" --seeds 1-2 --json >"$work/try.json" 2>/dev/null
@@ -52,6 +52,26 @@ expect "a level without its picture"    1 "cannot be played" -- "$ferrox" level 
 check "a refusal is one line" [ "$("$ferrox" level try "$work/nowhere.json" 2>&1 | wc -l)" -eq 1 ]
 expect "seeds backwards are refused"    2 "seeds must be A-B" -- "$ferrox" level try "$heart" --seeds 5-1
 expect "seeds that are no numbers"      2 "seeds must be A-B" -- "$ferrox" level try "$heart" --seeds one-two
+
+# ---- level table ----------------------------------------------------------------------
+# On a list of the first two levels, to keep it short: the same seeds print the same bytes
+# whether the games run one at a time or side by side.
+short="$work/short-assets"
+mkdir -p "$short/GameStart"
+for entry in "$source_dir"/assets/*; do [ "$(basename "$entry")" = GameStart ] || ln -s "$entry" "$short/"; done
+printf '{"levels": ["levels/heart", "levels/mushroom"]}\n' >"$short/GameStart/LevelsController.json"
+"$ferrox" --assets-dir "$short" level table --seeds 1-2 --jobs 1 --markdown >"$work/table1.md" 2>"$work/table1.err"
+check "level table exits 0" [ $? -eq 0 ]
+"$ferrox" --assets-dir "$short" level table --seeds 1-2 --jobs 4 --markdown >"$work/table4.md" 2>/dev/null
+check "one game at a time or four side by side print the same bytes" cmp -s "$work/table1.md" "$work/table4.md"
+check "the table has a row per level" [ "$(grep -Ec '^\| [12] \| (Heart|Mushroom) \|' "$work/table1.md")" -eq 2 ]
+check "the newcomer watched no ad" python3 -c '
+import sys
+rows = [line.split("|")[1:-1] for line in open(sys.argv[1]) if line.startswith("| 1 ") or line.startswith("| 2 ")]
+assert len(rows) == 2 and all(row[8].strip() == "0 (0-0)" for row in rows), rows
+' "$work/table1.md"
+check "the run time goes to stderr only" grep -q "games in" "$work/table1.err"
+expect "table seeds backwards are refused" 2 "seeds must be A-B" -- "$ferrox" level table --seeds 5-1
 
 # ---- level new ----------------------------------------------------------------------------
 assets="$work/assets"
