@@ -20,10 +20,17 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// A column stands taller than half of what is left and taller than it is wide. A wide
+// panel that happens to be tall (the upgrade cards in a short window) is still a band: cut
+// from the side, it would leave the play a sliver beside it.
+bool IsColumn(const Rect& free, const Rect& widget) {
+    return widget.height > free.height * 0.5f && widget.height > widget.width;
+}
+
 // What is left of free beside the widget, on the two sides it is cut from: below and above
-// it, or, for a column taller than half of what is left, left and right of it.
+// it, or, for a column, left and right of it.
 std::array<Rect, 2> Remainders(const Rect& free, const Rect& widget) {
-    if (widget.height > free.height * 0.5f) {
+    if (IsColumn(free, widget)) {
         const float right = free.x + free.width;
         const float widgetRight = widget.x + widget.width;
         return {Rect{free.x, free.y, widget.x - free.x, free.height},

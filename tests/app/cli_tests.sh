@@ -206,8 +206,9 @@ write_png(Path(sys.argv[1]) / "levels/faint.png", img)
 PY
 expect "check warns of half-clear pixels"   0 'faint.json: warning: .*48 pixels of levels/faint.png are semi-transparent' -- \
     env FERROX_ASSETS_DIR="$work/assets" "$ferrox" level check "$work/assets/levels/faint.json"
-# The robot's two holes lie under the weapon panel as the game's camera frames it at 16:9.
-expect "check sees holes under the panel"   0 'robot.json: warning: holes\[0\] at x = -10.5 is [0-9]+ % under the weapon panel in a 1280 x 720 window' -- \
+# The robot's holes lay under the weapon panel before the camera framed the play into the
+# part of the window the interface leaves free; the check boots it in three window shapes.
+expect "check finds the robot clear of the panel" 0 'robot.json: fine' -- \
     "$ferrox" level check "$(dirname "$0")/../../assets/levels/robot.json"
 expect "check of a file that is not there"  1 'nothere.json: error: the file cannot be read' -- "$ferrox" level check "$work/nothere.json"
 expect "check wants a file"                 2 'FILE' -- "$ferrox" level check
