@@ -198,12 +198,11 @@ TEST_P(AimLineTableTest, TheLineNamesTheCubeTheRoundMeetsFirst) {
     EXPECT_NEAR(line.From().x, MuzzleX, 1e-4f) << "from the muzzle";
     EXPECT_NEAR(line.From().y, std::get<0>(GetParam()).muzzleY, 1e-4f);
     if (Cube* target = line.Target()) {
-        // On the face of the cube met: inside its box, on its rim.
+        // On the face of the cube met, to the physics' ray test's few thousandths of a unit.
         const Vector3 centre = target->CachedTransform().Position();
         const float dx = std::fabs(line.To().x - centre.x);
         const float dy = std::fabs(line.To().y - centre.y);
-        EXPECT_LE(std::max(dx, dy), 0.5f + 1e-4f);
-        EXPECT_GE(std::max(dx, dy), 0.5f - 1e-4f) << "where the ray touches the cube, not its centre";
+        EXPECT_NEAR(std::max(dx, dy), 0.5f, 0.01f) << "where the ray touches the cube, not its centre";
     } else {
         EXPECT_NEAR(Vector3::Distance(line.From(), line.To()), AimLine::FadeReach, 1e-3f);
     }
