@@ -31,7 +31,13 @@ void MainMenuScreen::HandlePlay() {
 
 std::optional<Veltra::Rect> MainMenuScreen::FreeArea() const {
     const Veltra::RectTransform* panel = content.Get();
-    return panel ? FreeScreenArea::Of(panel->GetSceneObject()) : std::nullopt;
+    if (!panel) return std::nullopt;
+    // The play button stands over the middle of the play, as it always has: cut away as a
+    // band, it would leave the level a strip between itself and the cards.
+    std::vector<const Veltra::SceneObject*> playObjects;
+    for (const Veltra::Handle<DefaultButton>& button : playButtons)
+        if (const DefaultButton* play = button.Get()) playObjects.push_back(&play->GetSceneObject());
+    return FreeScreenArea::Of(panel->GetSceneObject(), playObjects);
 }
 
 }  // namespace Ferrox

@@ -30,7 +30,8 @@ public:
     // Called by the ScreensController right after it made the screen.
     void Setup();
     void OnDestroy() override;
-    // Above the play button and the upgrade panel, below the wallet: where the mecha shows.
+    // Above the upgrade panel, below the wallet and the goal: where the mecha shows (the play
+    // button stands over the middle of it).
     std::optional<Veltra::Rect> FreeArea() const override;
 
 private:

@@ -67,7 +67,8 @@ std::optional<Veltra::Rect> FreeScreenArea::Cut(const Veltra::Rect& safe, std::s
     return free;
 }
 
-std::optional<Veltra::Rect> FreeScreenArea::Of(const Veltra::SceneObject& content) {
+std::optional<Veltra::Rect> FreeScreenArea::Of(const Veltra::SceneObject& content,
+                                               std::span<const Veltra::SceneObject* const> skip) {
     const auto* panel = content.GetComponent<Veltra::RectTransform>();
     if (!panel) return std::nullopt;
     const Veltra::Rect safe = FreeScreenAreaParts::BoxOf(*panel);
@@ -75,7 +76,7 @@ std::optional<Veltra::Rect> FreeScreenArea::Of(const Veltra::SceneObject& conten
     std::vector<Veltra::Rect> widgets;
     for (std::size_t i = 0; i < content.ChildCount(); ++i) {
         const Veltra::SceneObject& child = content.GetChild(i);
-        if (!child.ActiveSelf()) continue;
+        if (!child.ActiveSelf() || std::find(skip.begin(), skip.end(), &child) != skip.end()) continue;
         if (const auto* rect = child.GetComponent<Veltra::RectTransform>())
             widgets.push_back(FreeScreenAreaParts::BoxOf(*rect));
     }

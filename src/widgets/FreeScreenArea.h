@@ -27,8 +27,10 @@ public:
 
     // safe with each of widgets cut away; empty when nothing is left.
     static std::optional<Veltra::Rect> Cut(const Veltra::Rect& safe, std::span<const Veltra::Rect> widgets);
-    // The same for the safe-area panel content: its active children are the widgets.
-    static std::optional<Veltra::Rect> Of(const Veltra::SceneObject& content);
+    // The same for the safe-area panel content: its active children are the widgets, less
+    // those in skip (a call to action the play may stand behind).
+    static std::optional<Veltra::Rect> Of(const Veltra::SceneObject& content,
+                                          std::span<const Veltra::SceneObject* const> skip = {});
 };
 
 }  // namespace Ferrox
