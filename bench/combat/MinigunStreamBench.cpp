@@ -133,4 +133,36 @@ BENCHMARK(BM_MinigunStreamIntoTheCastle)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Knocked-out cubes still in their place in the wall, within half a unit of where they
+// stood, ten seconds after a ten-second stream stopped: each should have fallen out of the
+// wall's face. One iteration is the whole run; "left" is the count, "knocked" the cubes
+// knocked out, "frozen" those lying frozen at the end (in the pile or in the wall).
+void BM_KnockedOutCubesLeftInTheWall(benchmark::State& state) {
+    for (auto _ : state) {
+        Veltra::Engine engine(Ferrox::Bench::BenchOptions());
+        Range range;
+        Build(engine, range);
+        int frame = 0;
+        for (; frame < WarmUpFrames; ++frame) {
+            Aim(range, frame);
+            engine.StepFrame(FrameSeconds);
+        }
+        range.bus->HandleCrosshairInputEnd();
+        for (int after = 0; after < WarmUpFrames; ++after) engine.StepFrame(FrameSeconds);
+        int left = 0;
+        for (const Veltra::Handle<Ferrox::Cube>& handle : range.wall->HitedCubes()) {
+            Ferrox::Cube* cube = handle.Get();
+            if (!cube || !cube->GetSceneObject().ActiveInHierarchy()) continue;
+            const Ferrox::TransformData* pose = range.wall->CubesTransformData().Find(cube);
+            if (pose && Veltra::Vector3::Distance(cube->CachedTransform().Position(), pose->position) < 0.5f) ++left;
+        }
+        state.counters["left"] = left;
+        state.counters["knocked"] = range.wall->CurrentDestructionAmount();
+        state.counters["frozen"] = static_cast<double>(range.wall->Settling().FrozenCount());
+        engine.Shutdown();
+        General::Mediator::MC::ResetForTesting();
+    }
+}
+BENCHMARK(BM_KnockedOutCubesLeftInTheWall)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
