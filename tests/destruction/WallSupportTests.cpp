@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CollapseCase{"AHeartsTopHoldsOnByItsOtherSide", {".##.##.", "#######", "###x###", ".#x.##.", "..###.."}},
                       CollapseCase{"TwoPartsCutOffByOneHitBothFall", {"f.f", "fxf", "x#x"}},
                       CollapseCase{"APartThePictureLeavesFloatingStaysUp", {"##.", "x..", "..#"}}),
-    [](const ::testing::TestParamInfo<CollapseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CollapseCase>& drawn) { return std::string(drawn.param.name); });
 
 TEST(WallSupportTest, AFallenCubeKnockedOutAgainCutsNothingMore) {
     const Drawing drawing({"#", "#", "#"});
