@@ -1,5 +1,6 @@
 #include "combat/Bullet.h"
 
+#include "combat/CameraShake.h"
 #include "combat/ExplosionParticles.h"
 #include "combat/HitQuery.h"
 #include "core/mediator/MC.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/system/Log.h"
 
 namespace Ferrox::Weapons {
@@ -54,6 +56,7 @@ bool Bullet::TryCalculateHitsInfo() {
     }
     // The centre of the cube met, not the point on its face.
     const Veltra::Vector3 centre = hit->transform->Position();
+    hitColour_ = ColourOf(hit->transform->GetSceneObject());
     HitRegistration({centre.x, centre.y});
     flyTimeToTarget_ = HitDamage::DistanceLite(transform.Position(), centre) / config->Speed();
     return true;
@@ -83,6 +86,9 @@ void Bullet::Fly() {
 
 void Bullet::HitProcess() {
     ExplosionEffect();
+    CameraShake* shake = nullptr;
+    if (General::Mediator::MC::Instance().GetSingleComponent(this, shake, false) && shake)
+        shake->KickFor(config->ForceStrength());
     for (const Veltra::Handle<Cube>& handle : collisionCubes_)
         if (Cube* cube = handle.Get()) DoDamage(*cube);
     SelfDestroy();
@@ -108,12 +114,18 @@ void Bullet::ExplosionEffect() {
     const Veltra::Vector3 here = GetTransform().Position();
     placed.SetPosition({here.x, here.y, placed.Position().z});
     if (auto* particles = effect->GetComponent<ExplosionParticles>()) {
-        particles->Play();
+        particles->Play(hitColour_);
         return;
     }
     Veltra::Log::Warning("Bullet: the pooled " + ObjectPool::NameOf(config->ExplosionVfxObjectType()) +
                          " has no ExplosionParticles; it is given back unplayed.");
     ObjectPool::ObjectPooler::Instance().TrySendToPool(*effect);
+}
+
+Veltra::Color Bullet::ColourOf(const Veltra::SceneObject& cube) {
+    const auto* renderer = cube.GetComponent<Veltra::MeshRenderer>();
+    const std::shared_ptr<Veltra::Material> material = renderer ? renderer->SharedMaterial() : nullptr;
+    return material ? material->Color() : ShardGrey;
 }
 
 void Bullet::SelfDestroy() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/CameraShake.h"
 #include "combat/CombatHudTemplates.h"
 #include "combat/CrosshairController.h"
 #include "combat/PlayerLoader.h"
@@ -63,6 +64,8 @@ Veltra::Camera& AddCamera(Veltra::Scene& scene) {
         }
     }
     rig.SnapToTargets();
+    // After the rig: its shake goes on top of the rig's framing.
+    camera.AddComponent<Weapons::CameraShake>();
     return view;
 }
 
