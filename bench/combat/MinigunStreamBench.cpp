@@ -137,11 +137,14 @@ BENCHMARK(BM_MinigunStreamIntoTheCastle)
 // stood, ten seconds after a ten-second stream stopped: each should have fallen out of the
 // wall's face. One iteration is the whole run; "left" is the count, "knocked" the cubes
 // knocked out, "frozen" those lying frozen at the end (in the pile or in the wall).
+// state.range(0): 1 with collapse on (cubes thrown out of the face, cut-off parts falling),
+// 0 off, as before.
 void BM_KnockedOutCubesLeftInTheWall(benchmark::State& state) {
     for (auto _ : state) {
         Veltra::Engine engine(Ferrox::Bench::BenchOptions());
         Range range;
         Build(engine, range);
+        range.wall->SetCollapse(state.range(0) == 1);
         int frame = 0;
         for (; frame < WarmUpFrames; ++frame) {
             Aim(range, frame);
@@ -163,6 +166,6 @@ void BM_KnockedOutCubesLeftInTheWall(benchmark::State& state) {
         General::Mediator::MC::ResetForTesting();
     }
 }
-BENCHMARK(BM_KnockedOutCubesLeftInTheWall)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_KnockedOutCubesLeftInTheWall)->ArgName("collapse")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
