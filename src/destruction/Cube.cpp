@@ -69,9 +69,20 @@ void Cube::Fall() {
     canTakeDamage_ = false;
     if (config_) ChangePhysicsLayer(config_->FallLayerIndex());
     tilt_.Kill();
-    if (body) body->SetKinematic(false);
+    if (body) {
+        body->SetKinematic(false);
+        if (leavesWall_) Loosen(*body);
+    }
     hitCallback_.Raise();
     hitCubeCallback_.Raise(*this);
+}
+
+void Cube::Loosen(Veltra::Rigidbody& body) {
+    Veltra::Random& random = Veltra::Engine::Current().GetRandom();
+    const float along = random.Range(-LoosenSpeed, LoosenSpeed);
+    const float out = random.Range(-LoosenSpeed, LoosenSpeed);
+    body.AddForce(Veltra::Vector3{along, 0.0f, out} * body.Mass(), Veltra::ForceMode::Impulse);
+    body.SetAngularVelocity({0.0f, 0.0f, GetRandomDamageAngle() / TiltSeconds * Veltra::Mathf::Deg2Rad});
 }
 
 Veltra::Transform& Cube::CachedTransform() {

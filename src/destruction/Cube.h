@@ -41,6 +41,10 @@ public:
     // before it has fallen a unit, and well inside the holes' depth when it lands.
     static constexpr float LeaveSpeedMin = 3.0f;
     static constexpr float LeaveSpeedMax = 5.0f;
+    // The largest speed, units per second, each cube of a part that falls is loosened with,
+    // along the wall and out of it: a part that fell as one slab landed as one, and lay
+    // across the hole under it, bridging it.
+    static constexpr float LoosenSpeed = 1.5f;
 
     // Raised when the cube is knocked loose (every time, also for a cube that is loose already).
     General::Callback<>& HitCallback() { return hitCallback_; }
@@ -60,7 +64,8 @@ public:
     // HitCallback and HitCubeCallback; a cube that still has health tilts about Z.
     void TakeDamage(const Veltra::Vector3& force);
     // Nothing holds it in the wall any more: its health is used up and it drops, reported
-    // as a knocked-loose cube is. A cube loose already is left alone.
+    // as a knocked-loose cube is, loosened from its neighbours when it leaves the wall. A
+    // cube loose already is left alone.
     void Fall();
     // Whether a knocked-out cube is thrown out of the wall's face (off: it is only pushed).
     void SetLeavesWall(bool leaves) { leavesWall_ = leaves; }
@@ -83,6 +88,7 @@ private:
     void ChangePhysicsLayer(int targetLayerIndex);
     void KnockLoose(const Veltra::Vector3& force);
     void ThrowOutOfTheFace(Veltra::Rigidbody& body);
+    void Loosen(Veltra::Rigidbody& body);
     void Tilt();
 
     General::Callback<> hitCallback_;
