@@ -91,11 +91,13 @@ void Aim(Range& range, int frame, bool overTheWall = false) {
 
 // state.range(0): 1 the stream goes on while timed; 0 it stops as timing starts (a peer:
 // what the falling cubes cost alone); 2 it goes on but over the wall (a peer: what the
-// shots cost without the hits, the cubes' share being the difference to 1).
+// shots cost without the hits, the cubes' share being the difference to 1).; 3 as 1 with
+// collapse on (knocked-out cubes thrown out of the face, cut-off parts falling).
 void BM_MinigunStreamIntoTheCastle(benchmark::State& state) {
     Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Range range;
     Build(engine, range);
+    range.wall->SetCollapse(state.range(0) == 3);
     int frame = 0;
     for (; frame < WarmUpFrames; ++frame) {
         Aim(range, frame);
@@ -129,6 +131,7 @@ BENCHMARK(BM_MinigunStreamIntoTheCastle)
     ->Arg(1)
     ->Arg(0)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(TimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -166,6 +169,11 @@ void BM_KnockedOutCubesLeftInTheWall(benchmark::State& state) {
         General::Mediator::MC::ResetForTesting();
     }
 }
-BENCHMARK(BM_KnockedOutCubesLeftInTheWall)->ArgName("collapse")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_KnockedOutCubesLeftInTheWall)
+    ->ArgName("collapse")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

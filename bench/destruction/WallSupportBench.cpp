@@ -20,7 +20,8 @@ constexpr int HitsPerWall = 2000;
 std::vector<Veltra::Vector3> WholeWall() {
     std::vector<Veltra::Vector3> places;
     for (int column = 0; column < Side; ++column)
-        for (int row = 0; row < Side; ++row) places.push_back({static_cast<float>(column), static_cast<float>(row), 0.0f});
+        for (int row = 0; row < Side; ++row)
+            places.push_back({static_cast<float>(column), static_cast<float>(row), 0.0f});
     return places;
 }
 

@@ -37,8 +37,8 @@ bool WallSupport::Build(const std::vector<Veltra::Vector3>& places) {
         const float x = places[index].x - left;
         const float y = places[index].y - bottom;
         if (!OnGrid(x) || !OnGrid(y)) return false;
-        const std::size_t cell = static_cast<std::size_t>(std::lround(y)) * columns_ +
-                                 static_cast<std::size_t>(std::lround(x));
+        const std::size_t cell =
+            static_cast<std::size_t>(std::lround(y)) * columns_ + static_cast<std::size_t>(std::lround(x));
         if (cubeOf_[cell] != NoCube) return false;
         cubeOf_[cell] = static_cast<std::int32_t>(index);
         cellOf_[index] = cell;

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CollapseCase{"ACornerIsNoContact", {"f.", "x#"}},
                       CollapseCase{"ACubeOnAKnockedOutCubeFalls", {"f", "x", "#"}},
                       CollapseCase{"AMushroomCapFallsOverAMissingStem", {"fffff", "fffff", "..x..", "..#..", "#####"}},
-                      CollapseCase{"AHeartsTopHoldsOnByItsOtherSide", {".##.##.", "#######", "###x###", ".#x.##.", "..###.."}},
+                      CollapseCase{"AHeartsTopHoldsOnByItsOtherSide",
+                                   {".##.##.", "#######", "###x###", ".#x.##.", "..###.."}},
                       CollapseCase{"TwoPartsCutOffByOneHitBothFall", {"f.f", "fxf", "x#x"}},
                       CollapseCase{"APartThePictureLeavesFloatingStaysUp", {"##.", "x..", "..#"}}),
     [](const ::testing::TestParamInfo<CollapseCase>& drawn) { return std::string(drawn.param.name); });
@@ -105,7 +106,8 @@ TEST(WallSupportTest, ANewAttemptStandsEveryCubeAgain) {
 TEST(WallSupportTest, AHitHighInAWholeWallSearchesStraightDownNotTheWall) {
     std::vector<Veltra::Vector3> places;
     for (int column = 0; column < 64; ++column)
-        for (int row = 0; row < 64; ++row) places.push_back({static_cast<float>(column), static_cast<float>(row), 0.0f});
+        for (int row = 0; row < 64; ++row)
+            places.push_back({static_cast<float>(column), static_cast<float>(row), 0.0f});
     WallSupport support;
     ASSERT_TRUE(support.Build(places));
     support.Remove(32 * 64 + 60);
