@@ -91,11 +91,13 @@ void Aim(Range& range, int frame, bool overTheWall = false) {
 
 // state.range(0): 1 the stream goes on while timed; 0 it stops as timing starts (a peer:
 // what the falling cubes cost alone); 2 it goes on but over the wall (a peer: what the
-// shots cost without the hits, the cubes' share being the difference to 1).
+// shots cost without the hits, the cubes' share being the difference to 1).; 3 as 1 with
+// collapse on (knocked-out cubes thrown out of the face, cut-off parts falling).
 void BM_MinigunStreamIntoTheCastle(benchmark::State& state) {
     Veltra::Engine engine(Ferrox::Bench::BenchOptions());
     Range range;
     Build(engine, range);
+    range.wall->SetCollapse(state.range(0) == 3);
     int frame = 0;
     for (; frame < WarmUpFrames; ++frame) {
         Aim(range, frame);
@@ -129,8 +131,49 @@ BENCHMARK(BM_MinigunStreamIntoTheCastle)
     ->Arg(1)
     ->Arg(0)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(TimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Knocked-out cubes still in their place in the wall, within half a unit of where they
+// stood, ten seconds after a ten-second stream stopped: each should have fallen out of the
+// wall's face. One iteration is the whole run; "left" is the count, "knocked" the cubes
+// knocked out, "frozen" those lying frozen at the end (in the pile or in the wall).
+// state.range(0): 1 with collapse on (cubes thrown out of the face, cut-off parts falling),
+// 0 off, as before.
+void BM_KnockedOutCubesLeftInTheWall(benchmark::State& state) {
+    for (auto _ : state) {
+        Veltra::Engine engine(Ferrox::Bench::BenchOptions());
+        Range range;
+        Build(engine, range);
+        range.wall->SetCollapse(state.range(0) == 1);
+        int frame = 0;
+        for (; frame < WarmUpFrames; ++frame) {
+            Aim(range, frame);
+            engine.StepFrame(FrameSeconds);
+        }
+        range.bus->HandleCrosshairInputEnd();
+        for (int after = 0; after < WarmUpFrames; ++after) engine.StepFrame(FrameSeconds);
+        int left = 0;
+        for (const Veltra::Handle<Ferrox::Cube>& handle : range.wall->HitedCubes()) {
+            Ferrox::Cube* cube = handle.Get();
+            if (!cube || !cube->GetSceneObject().ActiveInHierarchy()) continue;
+            const Ferrox::TransformData* pose = range.wall->CubesTransformData().Find(cube);
+            if (pose && Veltra::Vector3::Distance(cube->CachedTransform().Position(), pose->position) < 0.5f) ++left;
+        }
+        state.counters["left"] = left;
+        state.counters["knocked"] = range.wall->CurrentDestructionAmount();
+        state.counters["frozen"] = static_cast<double>(range.wall->Settling().FrozenCount());
+        engine.Shutdown();
+        General::Mediator::MC::ResetForTesting();
+    }
+}
+BENCHMARK(BM_KnockedOutCubesLeftInTheWall)
+    ->ArgName("collapse")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "combat/CameraShake.h"
 #include "combat/CameraTargetController.h"
 #include "combat/CombatHudTemplates.h"
 #include "combat/CrosshairController.h"
@@ -16,6 +17,7 @@
 #include "destruction/DestructionController.h"
 #include "destruction/LevelStage.h"
 #include "destruction/LevelWall.h"
+#include "flow/PlaySettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -68,6 +70,9 @@ void FrameWallAndMecha(Veltra::Scene& scene, const DestructionController& wall, 
     rig.AddTarget(mecha, 1.0f, MechaFrameRadius);
     rig.SnapToTargets();
     eye.AddComponent<Weapons::CameraTargetController>().targetGroup = rig;
+    // After the rig, as in a level: the shake goes on top of its framing.
+    eye.AddComponent<Weapons::CameraShake>().SetOn(
+        PlaySettings::Read(Veltra::Engine::Current().GetSettings()).cameraShake);
 }
 
 // A puff of dust at the mecha's feet when a weapon switch swaps the mecha.
@@ -114,6 +119,8 @@ bool FiringRange::Build(Veltra::Scene& scene, MechaType mechaType, WeaponType we
 
     DestructionController& cubes = wall->Controller();
     cubes.Setup(wall->TargetDestructionPercent(), range.progress_);
+    // The range plays the wall as a level does, with the player's choices.
+    cubes.SetCollapse(PlaySettings::Read(Veltra::Engine::Current().GetSettings()).collapse);
     cubes.ResetCubesTransformToRandomDefault();
 
     auto& loader = range.GetSceneObject().AddComponent<Weapons::PlayerLoader>();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "combat/CameraShake.h"
 #include "combat/ExplosionParticles.h"
 #include "combat/HitQuery.h"
 #include "combat/ShotRay.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/system/Log.h"
 
 namespace Ferrox::Weapons {
@@ -50,6 +52,8 @@ bool Bullet::TryCalculateHitsInfo() {
         flyTimeToTarget_ = config->LifeTime();
         return false;
     }
+    const Cube* met = hit->cube.Get();
+    hitColour_ = met ? ColourOf(met->GetSceneObject()) : ShardGrey;
     HitRegistration({hit->centre.x, hit->centre.y});
     flyTimeToTarget_ = HitDamage::DistanceLite(transform.Position(), hit->centre) / config->Speed();
     return true;
@@ -79,6 +83,9 @@ void Bullet::Fly() {
 
 void Bullet::HitProcess() {
     ExplosionEffect();
+    CameraShake* shake = nullptr;
+    if (General::Mediator::MC::Instance().GetSingleComponent(this, shake, false) && shake)
+        shake->KickFor(config->ForceStrength());
     for (const Veltra::Handle<Cube>& handle : collisionCubes_)
         if (Cube* cube = handle.Get()) DoDamage(*cube);
     SelfDestroy();
@@ -104,12 +111,18 @@ void Bullet::ExplosionEffect() {
     const Veltra::Vector3 here = GetTransform().Position();
     placed.SetPosition({here.x, here.y, placed.Position().z});
     if (auto* particles = effect->GetComponent<ExplosionParticles>()) {
-        particles->Play();
+        particles->Play(hitColour_);
         return;
     }
     Veltra::Log::Warning("Bullet: the pooled " + ObjectPool::NameOf(config->ExplosionVfxObjectType()) +
                          " has no ExplosionParticles; it is given back unplayed.");
     ObjectPool::ObjectPooler::Instance().TrySendToPool(*effect);
+}
+
+Veltra::Color Bullet::ColourOf(const Veltra::SceneObject& cube) {
+    const auto* renderer = cube.GetComponent<Veltra::MeshRenderer>();
+    const std::shared_ptr<Veltra::Material> material = renderer ? renderer->SharedMaterial() : nullptr;
+    return material ? material->Color() : ShardGrey;
 }
 
 void Bullet::SelfDestroy() {

@@ -7,7 +7,9 @@
 //   around the centre of the cube the ray met (HitQuery) → flies straight for the X–Y
 //   distance to that centre over its speed → explosion, a push on every booked cube in
 //   booking order, back to the pool. A ray that meets nothing flies for the configured
-//   lifetime and goes back without an explosion, damage or push.
+//   lifetime and goes back without an explosion, damage or push. The explosion throws
+//   shards in the colour of the cube the ray met and kicks the camera's shake (if the
+//   scene has one) by the round's force strength.
 //
 // Booking at launch (PreDamage) takes a doomed cube off the targetable layer at once, so
 // later shots neither see it nor book it; a cube booked by two projectiles before it was
@@ -29,6 +31,7 @@
 #include "destruction/Cube.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
@@ -74,10 +77,15 @@ private:
     void HitProcess();
     void DoDamage(Cube& cube);
     void ExplosionEffect();
+    // The colour a cube is drawn in, for the shards its hit throws.
+    static Veltra::Color ColourOf(const Veltra::SceneObject& cube);
     void SelfDestroy();
     void ResetData();
 
     HitDraws draws_;
+    // Shards of a cube with no colour of its own: stone.
+    static constexpr Veltra::Color ShardGrey{0.6f, 0.58f, 0.55f, 1.0f};
+    Veltra::Color hitColour_ = ShardGrey;
     float damage_ = 0.0f;
     float radius_ = 0.0f;
     float flyTimeToTarget_ = 0.0f;

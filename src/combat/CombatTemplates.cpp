@@ -208,7 +208,8 @@ Veltra::ParticleSystem::Settings SettingsOf(const Burst& burst) {
     return settings;
 }
 
-// A bullet's impact: a white flash, sparks that fall and burn down, a little dust.
+// A bullet's impact: sparks that fall and burn down, a white flash, shards of the cube hit
+// that fall and shrink.
 const Burst Impact[] = {
     {20,
      {4.0f, 10.0f},
@@ -228,19 +229,23 @@ const Burst Impact[] = {
      1.8f,
      {1.0f, 1.0f, 0.85f, 1.0f},
      {1.0f, 0.6f, 0.2f, 0.0f}},
-    {6,
-     {0.3f, 1.2f},
+    {12,
+     {2.0f, 5.5f},
      {0.1f, 0.2f},
-     {0.35f, 0.6f},
+     {0.45f, 0.8f},
+     -14.0f,
      0.5f,
-     2.0f,
-     2.5f,
-     {0.6f, 0.58f, 0.55f, 0.5f},
+     0.7f,
+     {0.6f, 0.58f, 0.55f, 1.0f},
      {0.5f, 0.5f, 0.5f, 0.0f}},
 };
+// The layer of each thrown in the colour of the cube hit: the bullet's shards, the
+// rocket's far-flung debris.
+constexpr std::size_t ImpactShards = 2;
+constexpr std::size_t FireballDebris = 3;
 
 // A rocket's: a fireball that bursts out and hangs, a white core, dark smoke that rises and
-// spreads, and sparks thrown far.
+// spreads, and debris of the cube hit thrown far.
 const Burst Fireball[] = {
     {48,
      {1.5f, 5.5f},
@@ -281,8 +286,9 @@ const Burst Fireball[] = {
 };
 
 template <std::size_t N>
-void RegisterExplosion(Veltra::TemplateLibrary& templates, PooledObjectType kind, const Burst (&bursts)[N]) {
-    templates.Register(ObjectPool::NameOf(kind), [&bursts](Veltra::SceneObject& root) {
+void RegisterExplosion(Veltra::TemplateLibrary& templates, PooledObjectType kind, const Burst (&bursts)[N],
+                       std::size_t tinted) {
+    templates.Register(ObjectPool::NameOf(kind), [&bursts, tinted](Veltra::SceneObject& root) {
         auto& explosion = root.AddComponent<ExplosionParticles>();
         explosion.totalPlayingTime = 0.0f;
         for (std::size_t i = 0; i < N; ++i) {
@@ -294,6 +300,7 @@ void RegisterExplosion(Veltra::TemplateLibrary& templates, PooledObjectType kind
             } else {
                 explosion.layers.emplace_back(particles);
             }
+            if (i == tinted) explosion.tinted = particles;
             explosion.totalPlayingTime = std::max(explosion.totalPlayingTime, bursts[i].life.max);
         }
     });
@@ -303,8 +310,8 @@ void RegisterExplosion(Veltra::TemplateLibrary& templates, PooledObjectType kind
 
 void CombatTemplates::Register(Veltra::TemplateLibrary& templates) {
     for (const BulletLook& look : Looks) RegisterBullet(templates, look);
-    RegisterExplosion(templates, PooledObjectType::BulletExplosionVfx, Impact);
-    RegisterExplosion(templates, PooledObjectType::RocketExplosionVfx, Fireball);
+    RegisterExplosion(templates, PooledObjectType::BulletExplosionVfx, Impact, ImpactShards);
+    RegisterExplosion(templates, PooledObjectType::RocketExplosionVfx, Fireball, FireballDebris);
 }
 
 }  // namespace Ferrox::Weapons

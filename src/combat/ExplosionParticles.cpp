@@ -16,6 +16,16 @@ void ExplosionParticles::Play() {
     waiting_ = true;
 }
 
+void ExplosionParticles::Play(const Veltra::Color& colour) {
+    if (Veltra::ParticleSystem* system = tinted.Get()) {
+        Veltra::ParticleSystem::Settings settings = system->GetSettings();
+        settings.startColor = colour.WithAlpha(1.0f);
+        settings.endColor = colour.WithAlpha(0.0f);
+        system->SetSettings(settings);
+    }
+    Play();
+}
+
 void ExplosionParticles::Update() {
     if (!waiting_ || Veltra::Engine::Current().GetTime().GameTime() < disappearAt_) return;
     waiting_ = false;

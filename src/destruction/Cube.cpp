@@ -1,8 +1,11 @@
 #include "destruction/Cube.h"
 
+#include <algorithm>
+
 #include "destruction/SignalBox.h"
 #include "framework/pool/ObjectPooler.h"
 #include "platform/core/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/system/Log.h"
 #include "platform/tween/Tween.h"
@@ -59,6 +62,29 @@ void Cube::TakeDamage(const Veltra::Vector3& force) {
     }
 }
 
+void Cube::Fall() {
+    Veltra::Rigidbody* body = rb_.Get();
+    if (body && !body->IsKinematic()) return;
+    health_ = std::min(health_, 0.0f);
+    canTakeDamage_ = false;
+    if (config_) ChangePhysicsLayer(config_->FallLayerIndex());
+    tilt_.Kill();
+    if (body) {
+        body->SetKinematic(false);
+        if (leavesWall_) Loosen(*body);
+    }
+    hitCallback_.Raise();
+    hitCubeCallback_.Raise(*this);
+}
+
+void Cube::Loosen(Veltra::Rigidbody& body) {
+    Veltra::Random& random = Veltra::Engine::Current().GetRandom();
+    const float along = random.Range(-LoosenSpeed, LoosenSpeed);
+    const float out = random.Range(-LoosenSpeed, LoosenSpeed);
+    body.AddForce(Veltra::Vector3{along, 0.0f, out} * body.Mass(), Veltra::ForceMode::Impulse);
+    body.SetAngularVelocity({0.0f, 0.0f, GetRandomDamageAngle() / TiltSeconds * Veltra::Mathf::Deg2Rad});
+}
+
 Veltra::Transform& Cube::CachedTransform() {
     if (!attachedTransform_) attachedTransform_ = &GetTransform();
     return *attachedTransform_;
@@ -90,6 +116,16 @@ void Cube::KnockLoose(const Veltra::Vector3& force) {
     body->SetKinematic(false);
     // A force for this one physics step, not an impulse: what the hit gives depends on the step.
     body->AddForce(force - CachedTransform().Forward(), Veltra::ForceMode::Force);
+    if (leavesWall_) ThrowOutOfTheFace(*body);
+}
+
+void Cube::ThrowOutOfTheFace(Veltra::Rigidbody& body) {
+    Veltra::Random& random = Veltra::Engine::Current().GetRandom();
+    const float speed = random.Range(LeaveSpeedMin, LeaveSpeedMax);
+    body.AddForce(CachedTransform().Forward() * (-speed * body.Mass()), Veltra::ForceMode::Impulse);
+    // A turn about z within the tilt a hit gives, so that the cubes of one blast tumble
+    // apart instead of dropping as a slab.
+    body.SetAngularVelocity({0.0f, 0.0f, GetRandomDamageAngle() / TiltSeconds * Veltra::Mathf::Deg2Rad});
 }
 
 void Cube::Tilt() {

@@ -11,6 +11,12 @@
 // kinematic in place), Loose (dynamic, pushed), Swallowed (its object switched off by a
 // hole). ResetData makes any of them Intact again; the controller puts the pose back.
 //
+// A cube that leaves the wall (SetLeavesWall) is also thrown out of the wall's face,
+// towards the camera, as it is knocked loose: pushed along the shot alone, into the cubes
+// behind it, it stayed wedged in the face with the cube under it holding it up, and the
+// player saw a shot that changed nothing. A cube whose support has gone (Fall) drops as it
+// stands, without a flash or a throw, and is otherwise a knocked-out cube like any other.
+//
 // A cube has no per-frame calls: a wall at rest costs what its static colliders cost.
 
 #include <memory>
@@ -30,6 +36,15 @@ class Cube final : public Veltra::Component {
 public:
     // How long a damaged cube takes to tilt to its new angle, in seconds.
     static constexpr float TiltSeconds = 0.25f;
+    // The speed, units per second, a cube that leaves the wall is thrown out of its face
+    // with: a unit (its depth) in about a quarter of a second, clear of its neighbours
+    // before it has fallen a unit, and well inside the holes' depth when it lands.
+    static constexpr float LeaveSpeedMin = 3.0f;
+    static constexpr float LeaveSpeedMax = 5.0f;
+    // The largest speed, units per second, each cube of a part that falls is loosened with,
+    // along the wall and out of it: a part that fell as one slab landed as one, and lay
+    // across the hole under it, bridging it.
+    static constexpr float LoosenSpeed = 1.5f;
 
     // Raised when the cube is knocked loose (every time, also for a cube that is loose already).
     General::Callback<>& HitCallback() { return hitCallback_; }
@@ -48,6 +63,13 @@ public:
     // cube is pushed into physics by force for this physics step and reported through
     // HitCallback and HitCubeCallback; a cube that still has health tilts about Z.
     void TakeDamage(const Veltra::Vector3& force);
+    // Nothing holds it in the wall any more: its health is used up and it drops, reported
+    // as a knocked-loose cube is, loosened from its neighbours when it leaves the wall. A
+    // cube loose already is left alone.
+    void Fall();
+    // Whether a knocked-out cube is thrown out of the wall's face (off: it is only pushed).
+    void SetLeavesWall(bool leaves) { leavesWall_ = leaves; }
+    bool LeavesWall() const { return leavesWall_; }
 
     // False once the health is used up.
     bool CanHitting() const { return canTakeDamage_; }
@@ -65,6 +87,8 @@ private:
     void PlayDamageSignal();
     void ChangePhysicsLayer(int targetLayerIndex);
     void KnockLoose(const Veltra::Vector3& force);
+    void ThrowOutOfTheFace(Veltra::Rigidbody& body);
+    void Loosen(Veltra::Rigidbody& body);
     void Tilt();
 
     General::Callback<> hitCallback_;
@@ -77,6 +101,7 @@ private:
     float health_ = 0.0f;
     Veltra::Transform* attachedTransform_ = nullptr;
     bool canTakeDamage_ = true;
+    bool leavesWall_ = false;
     // The tilt in progress, so that a reset or a push does not have it fight the new pose.
     Veltra::TweenHandle tilt_;
 };

@@ -12,7 +12,10 @@ namespace Ferrox {
 
 void DestructionController::Awake() { General::Mediator::MC::Instance().Add(this, General::Mediator::SetMode::Force); }
 
-void DestructionController::FixedUpdate() { settling_.Step(Veltra::Engine::Current().GetTime().FixedDeltaTime()); }
+void DestructionController::FixedUpdate() {
+    if (collapse_) CollapseCutOffParts();
+    settling_.Step(Veltra::Engine::Current().GetTime().FixedDeltaTime());
+}
 
 // ---------------------------------------------------------------- authoring time
 
@@ -82,6 +85,7 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
     hitedCubes_.clear();
     hitedCubeFlags_.assign(hitedCubeFlags_.size(), false);
     settling_.Clear();
+    support_.Reset();
     for (const Veltra::Handle<Cube>& handle : allCubes_) {
         Cube* cube = handle.Get();
         if (!cube) continue;
@@ -95,11 +99,41 @@ void DestructionController::ResetCubesTransformToRandomDefault() {
     }
 }
 
+void DestructionController::SetCollapse(bool on) {
+    collapse_ = on;
+    for (const Veltra::Handle<Cube>& handle : allCubes_)
+        if (Cube* cube = handle.Get()) cube->SetLeavesWall(on);
+    if (!on || support_.IsBuilt()) return;
+    std::vector<Veltra::Vector3> places;
+    places.reserve(allCubes_.size());
+    for (const Veltra::Handle<Cube>& handle : allCubes_) {
+        const TransformData* pose = handle.Get() ? cubesTransformData_.Find(handle.Get()) : nullptr;
+        places.push_back(pose ? pose->position : Veltra::Vector3::Zero());
+    }
+    if (!support_.Build(places)) {
+        Veltra::Log::Warning("DestructionController: the cubes of '" + Name() +
+                             "' lie on no grid of unit cells; its parts stay up when cut off.");
+        return;
+    }
+    fallen_.reserve(allCubes_.size());
+    // Cubes knocked out already in this attempt have left it.
+    for (std::size_t index = 0; index < hitedCubeFlags_.size(); ++index)
+        if (hitedCubeFlags_[index]) support_.Remove(index);
+}
+
+void DestructionController::CollapseCutOffParts() {
+    fallen_.clear();
+    support_.Collect(fallen_);
+    for (const std::size_t index : fallen_)
+        if (Cube* cube = allCubes_[index].Get()) cube->Fall();
+}
+
 // ---------------------------------------------------------------- progress
 
 void DestructionController::ValidateCubeHitting(std::size_t index) {
     // Every knock: a frozen cube pushed again is dynamic again and must settle anew.
     if (Cube* cube = allCubes_[index].Get()) settling_.Track(*cube);
+    if (collapse_) support_.Remove(index);
     if (hitedCubeFlags_[index]) return;
     hitedCubeFlags_[index] = true;
     hitedCubes_.push_back(allCubes_[index]);

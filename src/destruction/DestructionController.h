@@ -17,6 +17,12 @@
 // Loose cubes that come to rest on the floor (the height of the wall's lowest row) are
 // frozen where they lie (SettlingCubes), so that a long attempt's pile costs no physics.
 //
+// Collapse (SetCollapse, off until the level session switches it on): a knocked-out cube
+// is thrown out of the wall's face, and a part of the wall that no chain of standing
+// cubes joins to the floor any more falls as loose cubes (WallSupport finds it in the
+// physics step after the cube that held it was knocked out). A fallen cube is counted,
+// tracked and paid for exactly as a knocked-out one.
+//
 // On creation the controller registers itself in the component registry (forced), where
 // projectiles find it.
 
@@ -33,6 +39,7 @@
 #include "destruction/CubeConfig.h"
 #include "destruction/SettlingCubes.h"
 #include "destruction/TransformData.h"
+#include "destruction/WallSupport.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -63,6 +70,11 @@ public:
     void Setup(int targetDestructionPercent, SerializedObservableData<float>& currentLevelDestructionProgress);
     // A new attempt: progress 0, and every cube back at its stored pose, intact and switched on.
     void ResetCubesTransformToRandomDefault();
+    // Whether knocked-out cubes leave the wall's face and cut-off parts fall. A wall whose
+    // cubes lie on no grid of unit cells keeps its parts standing (a warning says so).
+    void SetCollapse(bool on);
+    bool Collapses() const { return collapse_; }
+    const WallSupport& Support() const { return support_; }
 
     // In the order of the root's children, which stand column by column from left to right:
     // a scan for cubes near a point may stop at the first one beyond it in x.
@@ -87,6 +99,8 @@ private:
     // Counts one more distinct cube and publishes the share of the target amount; gives it.
     float ChangeDestructionProgress();
     void SetProgress(float value);
+    // Drops the parts the knocks since the last step cut off from the floor.
+    void CollapseCutOffParts();
 
     General::Callback<> destructedCallback_;
     General::Callback<Cube&> cubeDestroyed_;
@@ -105,6 +119,10 @@ private:
     // Our handlers on the cubes' lists; they end with the controller.
     std::vector<General::ScopedSubscription> cubeSubscriptions_;
     SettlingCubes settling_;
+    bool collapse_ = false;
+    WallSupport support_;
+    // The cubes of the parts found cut off in one step; room for the whole wall.
+    std::vector<std::size_t> fallen_;
 };
 
 }  // namespace Ferrox

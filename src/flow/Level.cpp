@@ -1,5 +1,6 @@
 #include "flow/Level.h"
 
+#include "combat/CameraShake.h"
 #include "combat/CrosshairController.h"
 #include "combat/PlayerLoader.h"
 #include "combat/SessionManager.h"
@@ -8,6 +9,7 @@
 #include "destruction/CubeHoleManager.h"
 #include "destruction/CubeViewPoint.h"
 #include "destruction/DestructionController.h"
+#include "flow/PlaySettings.h"
 #include "flow/Tutorial.h"
 #include "platform/core/Engine.h"
 #include "progression/LevelRewardController.h"
@@ -34,11 +36,15 @@ void Level::Setup(SerializedObservableData<float>& currentLevelDestructionProgre
         if (loader) session->Setup(*loader);
         ammoEmpty_ = session->AmmoEmptyCallback().SubscribeScoped(this, &Level::LoseLevel);
     }
+    const PlaySettings chosen = PlaySettings::Read(Veltra::Engine::Current().GetSettings());
     if (DestructionController* destruction = levelObjects.destructionController.Get()) {
         destruction->Setup(targetDestructionPercent, currentLevelDestructionProgress);
+        destruction->SetCollapse(chosen.collapse);
         destruction->ResetCubesTransformToRandomDefault();
         wallDestroyed_ = destruction->DestructedCallback().SubscribeScoped(this, &Level::CompleteLevel);
     }
+    Weapons::CameraShake* shake = nullptr;
+    if (MC::Instance().GetSingleComponent(this, shake, false) && shake) shake->SetOn(chosen.cameraShake);
     if (CubeHoleManager* holes = levelObjects.cubeHoleManager.Get()) holes->Setup();
     if (Weapons::CrosshairController* crosshair = levelObjects.crosshairController.Get()) {
         if (loader) crosshair->Setup(loader->PlayerSpawnPoint());

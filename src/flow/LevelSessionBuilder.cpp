@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/CameraShake.h"
 #include "combat/CombatHudTemplates.h"
 #include "combat/CrosshairController.h"
 #include "combat/PlayerLoader.h"
@@ -68,6 +69,8 @@ Veltra::Camera& AddCamera(Veltra::Scene& scene, Weapons::PlayerLoader& loader) {
         }
     }
     rig.SnapToTargets();
+    // After the rig: its shake goes on top of the rig's framing.
+    camera.AddComponent<Weapons::CameraShake>();
     return view;
 }
 
