@@ -17,6 +17,7 @@
 #include "app/LevelTrialAssets.h"
 #include "app/ListTrial.h"
 #include "app/SeedRange.h"
+#include "app/Spread.h"
 #include "destruction/LevelFile.h"
 #include "destruction/LevelList.h"
 #include "platform/system/Resources.h"
@@ -79,19 +80,6 @@ std::function<std::string()> RegularGame(const AppOptions& options, std::size_t 
 
 // ---- The figures ---------------------------------------------------------------------
 
-struct Spread {
-    double median = 0.0;
-    double min = 0.0;
-    double max = 0.0;
-};
-
-std::optional<Spread> SpreadOf(std::vector<double> values) {
-    if (values.empty()) return std::nullopt;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-    return Spread{median, values.front(), values.back()};
-}
 
 // One decimal at most, so that the same games print the same text on any machine.
 std::string FigureText(double value) { return fmt::format("{:g}", std::round(value * 10.0) / 10.0); }
@@ -126,8 +114,8 @@ std::vector<std::string> NewcomerColumns(const LevelPlays& plays, std::vector<do
         ads.push_back(AdsWatched(record));
         if (record.result == "win") seconds.push_back(record.simulatedSeconds);
     }
-    return {ShareText(firstTries, plays.newcomer.size()), SpreadText(SpreadOf(coins)), SpreadText(SpreadOf(soFar)),
-            SpreadText(SpreadOf(ads)), SpreadText(SpreadOf(seconds))};
+    return {ShareText(firstTries, plays.newcomer.size()), SpreadText(Spread::Of(coins)), SpreadText(Spread::Of(soFar)),
+            SpreadText(Spread::Of(ads)), SpreadText(Spread::Of(seconds))};
 }
 
 std::vector<std::string> RegularColumns(const LevelPlays& plays) {
@@ -152,7 +140,7 @@ std::vector<std::string> RegularColumns(const LevelPlays& plays) {
         }
     }
     return {ShareText(firstTries, plays.regular.size()), fmt::format("{} of {}", won, plays.regular.size()),
-            SpreadText(SpreadOf(coins)), SpreadText(SpreadOf(ads)), SpreadText(SpreadOf(seconds))};
+            SpreadText(Spread::Of(coins)), SpreadText(Spread::Of(ads)), SpreadText(Spread::Of(seconds))};
 }
 
 // ---- The output ----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "app/LevelTrial.h"
 #include "app/LevelTrialAssets.h"
 #include "app/SeedRange.h"
+#include "app/Spread.h"
 #include "destruction/LevelFile.h"
 #include "destruction/LevelWallData.h"
 #include "platform/system/Storage.h"
@@ -32,19 +33,6 @@ int RefuseTry(std::string message) {
 
 // ---- The figures ----------------------------------------------------------------------
 
-struct Spread {
-    double median = 0.0;
-    double min = 0.0;
-    double max = 0.0;
-};
-
-std::optional<Spread> SpreadOf(std::vector<double> values) {
-    if (values.empty()) return std::nullopt;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-    return Spread{median, values.front(), values.back()};
-}
 
 // Two decimals at most, so the same run prints the same text on any machine.
 double RoundedFigure(double value) { return std::round(value * 100.0) / 100.0; }
@@ -83,10 +71,10 @@ Figures FiguresOf(const std::vector<Seeded>& runs) {
             if (figures.holes.size() <= hole) figures.holes.emplace_back(record.holeCoins[hole].x, std::nullopt);
         }
     }
-    figures.tries = SpreadOf(tries);
-    figures.looseCubes = SpreadOf(loose);
-    figures.winSeconds = SpreadOf(seconds);
-    for (std::size_t hole = 0; hole < figures.holes.size(); ++hole) figures.holes[hole].second = SpreadOf(coins[hole]);
+    figures.tries = Spread::Of(tries);
+    figures.looseCubes = Spread::Of(loose);
+    figures.winSeconds = Spread::Of(seconds);
+    for (std::size_t hole = 0; hole < figures.holes.size(); ++hole) figures.holes[hole].second = Spread::Of(coins[hole]);
     return figures;
 }
 
