@@ -82,11 +82,11 @@ std::function<std::string()> RegularGame(const AppOptions& options, std::size_t 
 
 
 // One decimal at most, so that the same games print the same text on any machine.
-std::string FigureText(double value) { return fmt::format("{:g}", std::round(value * 10.0) / 10.0); }
+std::string CellFigure(double value) { return fmt::format("{:g}", std::round(value * 10.0) / 10.0); }
 
-std::string SpreadText(const std::optional<Spread>& spread) {
+std::string SpreadCell(const std::optional<Spread>& spread) {
     if (!spread) return "-";
-    return fmt::format("{} ({}-{})", FigureText(spread->median), FigureText(spread->min), FigureText(spread->max));
+    return fmt::format("{} ({}-{})", CellFigure(spread->median), CellFigure(spread->min), CellFigure(spread->max));
 }
 
 std::string ShareText(int count, std::size_t of) {
@@ -114,8 +114,8 @@ std::vector<std::string> NewcomerColumns(const LevelPlays& plays, std::vector<do
         ads.push_back(AdsWatched(record));
         if (record.result == "win") seconds.push_back(record.simulatedSeconds);
     }
-    return {ShareText(firstTries, plays.newcomer.size()), SpreadText(Spread::Of(coins)), SpreadText(Spread::Of(soFar)),
-            SpreadText(Spread::Of(ads)), SpreadText(Spread::Of(seconds))};
+    return {ShareText(firstTries, plays.newcomer.size()), SpreadCell(Spread::Of(coins)), SpreadCell(Spread::Of(soFar)),
+            SpreadCell(Spread::Of(ads)), SpreadCell(Spread::Of(seconds))};
 }
 
 std::vector<std::string> RegularColumns(const LevelPlays& plays) {
@@ -140,7 +140,7 @@ std::vector<std::string> RegularColumns(const LevelPlays& plays) {
         }
     }
     return {ShareText(firstTries, plays.regular.size()), fmt::format("{} of {}", won, plays.regular.size()),
-            SpreadText(Spread::Of(coins)), SpreadText(Spread::Of(ads)), SpreadText(Spread::Of(seconds))};
+            SpreadCell(Spread::Of(coins)), SpreadCell(Spread::Of(ads)), SpreadCell(Spread::Of(seconds))};
 }
 
 // ---- The output ----------------------------------------------------------------------
@@ -255,7 +255,7 @@ int LevelTableCommand::Run(const AppOptions& options) const {
     }
     fmt::print("Seeds {}: the newcomer (skill 0) on each level from a fresh save; the regular player (skill {}) on "
                "the list in order with its money.\n\n",
-               seeds_, FigureText(AutoplayBot::RegularSkill));
+               seeds_, CellFigure(AutoplayBot::RegularSkill));
     markdown_ ? PrintMarkdown(rows) : PrintPlain(rows);
     fmt::print(stderr, "ferrox level table: {} games in {:.0f} s, {} side by side\n", games.size(),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), jobs_);

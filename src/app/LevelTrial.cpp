@@ -12,10 +12,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/AutoplayCommand.h"
+#include "app/BotGame.h"
 #include "app/ChildProcess.h"
-#include "app/RunFolder.h"
-#include "app/GameBoot.h"
 #include "combat/PlayerLoader.h"
 #include "core/mediator/MC.h"
 #include "data/db/PlayerDb.h"
@@ -33,8 +31,6 @@
 namespace Ferrox {
 
 namespace {
-
-constexpr float TrialFrameSeconds = 1.0f / 60.0f;
 
 // A data folder for one run, removed with everything in it at the end.
 bool WriteSave(const std::filesystem::path& folder, ProjectData data) {
@@ -148,43 +144,20 @@ std::optional<LevelTrialRun> LevelTrial::Play(const AppOptions& options, std::ui
 
 std::optional<LevelTrialRun> LevelTrial::PlayHere(const AppOptions& options, std::uint64_t seed, float skill,
                                                   bool veteran, std::string& error) {
-    const RunFolder folder;
-    if (folder.Path().empty()) {
-        error = "no temporary data folder could be made";
-        return std::nullopt;
-    }
-    if (veteran && !WriteSave(folder.Path(), PracticedSave())) {
-        error = fmt::format("the practiced save could not be written into {}", folder.Path().string());
-        return std::nullopt;
-    }
-    AppOptions own = options;
-    own.dataDir = folder.Path();
-    own.seed = seed;
-    Veltra::Engine engine(own.ToEngineOptions());
-    AutoplayBot bot(seed, skill);
-    engine.SetInputSource(&bot.Input());
-    GameBoot::AssumeOnline(engine);
-    if (!GameBoot::Start(engine)) {
-        error = "the game could not start (see the lines above)";
-        return std::nullopt;
-    }
-    double simulated = 0.0;
-    while (bot.Finished().empty()) {
-        if (Veltra::TerminationSignals::Requested()) {
-            error = "stopped by a signal";
-            return std::nullopt;
-        }
-        if (simulated > AutoplayCommand::StuckSimulatedSeconds) {
-            error = fmt::format("the level was not done in {:.0f} simulated seconds; the bot is stuck (seed {})",
-                                AutoplayCommand::StuckSimulatedSeconds, seed);
-            return std::nullopt;
-        }
-        GameBoot::WaitForBackgroundWork(engine);
-        bot.BeforeFrame(engine);
-        engine.StepFrame(TrialFrameSeconds);
-        simulated += TrialFrameSeconds;
-    }
-    return LevelTrialRun{bot.Finished().front(), StageOf(engine)};
+    std::optional<LevelTrialRun> run;
+    const BotGame::Steps steps{
+        .prepare = [veteran](const std::filesystem::path& folder, std::string& why) {
+            if (!veteran || WriteSave(folder, PracticedSave())) return true;
+            why = fmt::format("the practiced save could not be written into {}", folder.string());
+            return false;
+        },
+        .done = [](const AutoplayBot& bot) { return !bot.Finished().empty(); },
+        .finish = [&run](Veltra::Engine& engine, const AutoplayBot& bot) {
+            run = LevelTrialRun{bot.Finished().front(), StageOf(engine)};
+        },
+    };
+    if (!BotGame::Play(options, seed, skill, steps, error)) return std::nullopt;
+    return run;
 }
 
 }  // namespace Ferrox

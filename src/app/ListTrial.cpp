@@ -2,20 +2,13 @@
 
 #include <map>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/AutoplayCommand.h"
-#include "app/GameBoot.h"
-#include "app/RunFolder.h"
-#include "platform/core/Engine.h"
-#include "platform/system/TerminationSignals.h"
+#include "app/BotGame.h"
 
 namespace Ferrox {
 
 namespace {
-
-constexpr float ListFrameSeconds = 1.0f / 60.0f;
 
 // Done when every level is won, or when one has been given up too often.
 bool RunOver(const std::vector<AutoplayLevelRecord>& records, std::size_t levels) {
@@ -33,44 +26,14 @@ bool RunOver(const std::vector<AutoplayLevelRecord>& records, std::size_t levels
 std::optional<std::vector<AutoplayLevelRecord>> ListTrial::PlayHere(const AppOptions& options, std::uint64_t seed,
                                                                     float skill, std::size_t levels,
                                                                     std::string& error) {
-    const RunFolder folder;
-    if (folder.Path().empty()) {
-        error = "no temporary data folder could be made";
-        return std::nullopt;
-    }
-    AppOptions own = options;
-    own.dataDir = folder.Path();
-    own.seed = seed;
-    Veltra::Engine engine(own.ToEngineOptions());
-    AutoplayBot bot(seed, skill);
-    engine.SetInputSource(&bot.Input());
-    GameBoot::AssumeOnline(engine);
-    if (!GameBoot::Start(engine)) {
-        error = "the game could not start (see the lines above)";
-        return std::nullopt;
-    }
-    double sinceLevel = 0.0;
-    std::size_t finished = 0;
-    while (!RunOver(bot.Finished(), levels)) {
-        if (Veltra::TerminationSignals::Requested()) {
-            error = "stopped by a signal";
-            return std::nullopt;
-        }
-        if (sinceLevel > AutoplayCommand::StuckSimulatedSeconds) {
-            error = fmt::format("no level was done in {:.0f} simulated seconds; the bot is stuck (seed {})",
-                                AutoplayCommand::StuckSimulatedSeconds, seed);
-            return std::nullopt;
-        }
-        GameBoot::WaitForBackgroundWork(engine);
-        bot.BeforeFrame(engine);
-        engine.StepFrame(ListFrameSeconds);
-        sinceLevel += ListFrameSeconds;
-        if (bot.Finished().size() != finished) {
-            finished = bot.Finished().size();
-            sinceLevel = 0.0;
-        }
-    }
-    return bot.Finished();
+    std::vector<AutoplayLevelRecord> records;
+    const BotGame::Steps steps{
+        .prepare = {},
+        .done = [levels](const AutoplayBot& bot) { return RunOver(bot.Finished(), levels); },
+        .finish = [&records](Veltra::Engine&, const AutoplayBot& bot) { records = bot.Finished(); },
+    };
+    if (!BotGame::Play(options, seed, skill, steps, error)) return std::nullopt;
+    return records;
 }
 
 std::string ListTrial::RecordsToText(const std::vector<AutoplayLevelRecord>& records) {
